@@ -73,11 +73,13 @@ std::vector<SeatLine> seatLines(const ChartInputs& in, xl::CellPos seat, xl::Cel
             const int lastColumn = side == Side::Left ? print.column + columns.drawing - 1
                                                       : print.column + g.templateColumns() - 1;
             const auto line = [&](int row, const seatblocks::BlockOffset& source, LineFont font) {
-                lines.push_back({{row, column},
-                                 seatReference(in.seatSheet, seatPairRow + source.row - row,
-                                               seat.column + source.column - column, explicitRow),
-                                 font,
-                                 std::max(column, lastColumn)});
+                const xl::CellPos read{seatPairRow + source.row, seat.column + source.column};
+                lines.push_back(
+                    {{row, column},
+                     seatReference(in.seatSheet, read.row - row, read.column - column, explicitRow),
+                     font,
+                     std::max(column, lastColumn),
+                     read});
             };
             line(upper, cells.title, LineFont::TitleAndReading);
             line(lower, cells.nameLine, LineFont::Name);
@@ -121,7 +123,9 @@ ChartPart part(const ChartInputs& in, const PrintTable& table, int k, bool acros
         p.heading = {{p.origin.row, p.origin.column + name.columnOffset},
                      seatReference(in.seatSheet, seat.row - p.origin.row,
                                    seat.column - p.origin.column, false),
-                     LineFont::Name};
+                     LineFont::Name,
+                     0,
+                     seat};
     }
     return p;
 }

@@ -41,7 +41,16 @@ struct SeatLine {
     // The line's cells are merged from its cell to this column: the columns its seat has, the left
     // seat's up to the drawing, the right seat's to the block's edge. 0: the cell alone.
     int lastColumn = 0;
-    friend bool operator==(const SeatLine&, const SeatLine&) = default;
+    // The seat-input cell the formula reads, and the row the line's cells are merged down to (0:
+    // its row alone, as the template's lines stand; the sides form of ChartLattice merges a line
+    // over the rows its text needs).
+    xl::CellPos source{0, 0};
+    int lastRow = 0;
+    // Lines are equal where they write the same cells: the source is what the formula reads.
+    friend bool operator==(const SeatLine& a, const SeatLine& b) {
+        return a.cell == b.cell && a.formulaR1C1 == b.formulaR1C1 && a.font == b.font &&
+               a.lastColumn == b.lastColumn && a.lastRow == b.lastRow;
+    }
 };
 
 struct ChartPart {

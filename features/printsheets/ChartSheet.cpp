@@ -1,6 +1,7 @@
 #include "features/printsheets/ChartSheet.h"
 
 #include "features/printsheets/ChartBlocks.h"
+#include "features/printsheets/ChartLattice.h"
 #include "features/printsheets/DrawingLabels.h"
 #include "features/printsheets/NameLineBreaks.h"
 #include "features/printsheets/NarrowerFit.h"
@@ -40,6 +41,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <set>
 #include <span>
 #include <tuple>
 #include <utility>
@@ -74,6 +76,10 @@ constexpr double kLoweredRow = 1.5;
 // How much wider a chart of one page's tables that no page holds may make its columns, in turn
 // (widenedWherePagesHoldIt).
 constexpr double kWiderColumns[] = {1.1, 1.2, 1.3, 1.4, 1.5};
+// The sides form's blocks are as deep as their own texts: narrower seat lines, each text on more
+// lines, can bring more blocks side by side onto a page.
+constexpr double kNarrowerColumns[] = {0.9, 0.8, 0.7, 0.6};
+constexpr bool kSidesFormNarrows = false;
 // How far inside its page's edges a drawing moved onto one page stands: a drawing ending at the
 // edge still printed its label's last characters at the next page's head.
 constexpr double kPageEdgeClearance = 4;
@@ -324,9 +330,13 @@ void copyDrawing(const PrintBook& book, xl::Worksheet& sheet, const SheetPositio
 // name font and its seat lines, each merged over the columns its seat has, in the chosen fonts,
 // shrinking to fit.
 void writeChartParts(const PrintBook& book, xl::Worksheet& sheet, const ChartTable& plan,
-                     const BuildOptions& options) {
+                     const BuildOptions& options, ChartForm form) {
     for (const ChartPart& part : plan.parts) {
-        pasteTemplate(book, part.source, sheet, part.origin);
+        // The sides form takes the template's head rows alone: its seat lines' cells are written.
+        xl::Rect source = part.source;
+        if (form == ChartForm::Sides)
+            source.bottom = std::min(source.bottom, source.top + kLatticeHeadRows - 1);
+        pasteTemplate(book, source, sheet, part.origin);
         xl::Range pasted(sheet.cells(part.origin.row, part.origin.column).sheetHandle(), part.area);
         pasted.borders().setLineStyle(xl::LineStyle::None);
         addName(book, part.name, sheet, part.area);
@@ -336,11 +346,23 @@ void writeChartParts(const PrintBook& book, xl::Worksheet& sheet, const ChartTab
             applyFont(heading, options.fonts[int(FontGroup::Name)], FontGroup::Name);
         }
         for (const SeatLine& line : part.lines) {
-            if (line.lastColumn > line.cell.column)
+            if (line.lastColumn > line.cell.column || line.lastRow > line.cell.row)
                 xl::Range(pasted.sheetHandle(),
-                          {line.cell.row, line.cell.column, line.cell.row, line.lastColumn})
+                          {line.cell.row, line.cell.column, std::max(line.cell.row, line.lastRow),
+                           std::max(line.cell.column, line.lastColumn)})
                     .merge();
             xl::Range cell = sheet.cells(line.cell.row, line.cell.column);
+            // The sides form's lines take the number format of the template's first pair's (which
+            // shows a seat nobody wrote a title for blank, not 0).
+            if (form == ChartForm::Sides && !part.lines.empty()) {
+                const int pairRows = (part.source.rowCount() - kLatticeHeadRows) /
+                                     std::max(1, int(part.lines.size()) / 4);
+                const int row = part.source.top + kLatticeHeadRows +
+                                (line.font == LineFont::Name ? pairRows / 2 : 0);
+                cell.setNumberFormat(
+                    book.kanri->cells(row, part.source.left + line.cell.column - part.origin.column)
+                        .numberFormat());
+            }
             cell.setFormulaR1C1(line.formulaR1C1);
             // Every line shrinks to its cells from the left, as the template's own seat lines do:
             // a line that stands in another of the template's cells (design 0's right seats) took
@@ -362,7 +384,8 @@ void collectNameLines(const ChartTable& plan, std::vector<xl::Rect>& names) {
     for (const ChartPart& part : plan.parts)
         for (const SeatLine& line : part.lines)
             if (line.font == LineFont::Name)
-                names.push_back({line.cell.row, line.cell.column, line.cell.row,
+                names.push_back({line.cell.row, line.cell.column,
+                                 std::max(line.cell.row, line.lastRow),
                                  std::max(line.cell.column, line.lastColumn)});
 }
 
@@ -974,6 +997,176 @@ private:
     mutable std::vector<double> sheetRows_;
 };
 
+// The lattice rows each seat line of a table's print block takes in the sides form where the
+// chart prints at `zoom`, by part: its text's lines there (read from its seat-input cell) allowing
+// for LibreOffice's narrower fit; a title nobody wrote one row, a seat nobody takes its name line.
+std::vector<std::vector<int>> sidesDepths(const xl::Worksheet& sheet, const PrintBook& book,
+                                          const ChartInputs& inputs, const BuildOptions& options,
+                                          const ChartTable& plan, int zoom) {
+    xl::Worksheet& seats = book.sheet(inputs.seatSheet);
+    std::vector<std::vector<int>> depths;
+    for (const ChartPart& part : plan.parts) {
+        std::vector<int> lines;
+        for (const SeatLine& line : part.lines) {
+            const bool name = line.font == LineFont::Name;
+            const QString text = seats.cells(line.source.row, line.source.column).text().trimmed();
+            if (text.isEmpty()) {
+                lines.push_back(name ? latticeRows(lineHeight(options, line.font)) : 1);
+                continue;
+            }
+            const FontGroup group = name ? FontGroup::Name : FontGroup::TitleAndReading;
+            ShownText shown{{line.cell.row, line.cell.column, line.cell.row,
+                             std::max(line.cell.column, line.lastColumn)},
+                            text,
+                            sizePoints(group, options.fonts[int(group)].size),
+                            true};
+            shown.shrinkSlack = kNarrowerFitSlack;
+            lines.push_back(latticeRows(
+                std::max(lineHeight(options, line.font), rowHeightAt(sheet, shown, name, zoom))));
+        }
+        depths.push_back(std::move(lines));
+    }
+    return depths;
+}
+
+// A table's print block in the sides form where the chart prints at `zoom`.
+ChartTable sidesPlan(const xl::Worksheet& sheet, const PrintBook& book, const ChartInputs& inputs,
+                     const BuildOptions& options, const ChartTable& plan, int zoom) {
+    return sidesTable(plan, inputs.seatSheet,
+                      sidesDepths(sheet, book, inputs, options, plan, zoom));
+}
+
+// The rows a print block takes on the sheet, from its top to its deepest part's bottom.
+int blockRows(const ChartTable& plan) {
+    int bottom = 0;
+    for (const ChartPart& part : plan.parts)
+        bottom = std::max(bottom, part.area.bottom);
+    return plan.parts.empty() ? 0 : bottom - plan.parts.front().origin.row + 1;
+}
+
+// The packed grid's height in the sides form (PackedRows measures the template's): each block as
+// deep as its deeper side's texts need at a scale, each grid row below the blocks that end above
+// it (latticeGridTops), its head rows as the sheet's, every other row a lattice row.
+class SidesRows {
+public:
+    SidesRows(xl::Worksheet& sheet, const PrintBook& book, const ChartInputs& inputs,
+              const BuildOptions& options, const std::vector<PrintTable>& tables, int readable)
+        : sheet_(sheet)
+        , book_(book)
+        , inputs_(inputs)
+        , options_(options)
+        , readable_(readable) {
+        const int top = inputs.geometry.blockOrigin({1, 1, false}, 1, false, inputs.placement).row;
+        headRows_[0] = std::max(sheet.rowHeight(top), lineHeight(options, LineFont::Name));
+        headRows_[1] = sheet.rowHeight(top + 1);
+        for (const PrintTable& t : tables) {
+            if (!t.isBuilt())
+                continue;
+            ChartTable plan = tableAtFirstPlace(inputs, t);
+            if (!plan.parts.empty())
+                blocks_.push_back({t.number, t.link().tablesStacked(), std::move(plan)});
+        }
+    }
+
+    double gridHeight(const std::map<int, seatblocks::GridPlace>& places, int zoom) const {
+        const std::map<int, int>& rows = rowsAt(std::max(zoom, readable_));
+        std::vector<LatticeSpan> spans;
+        for (const Block& b : blocks_) {
+            const auto place = places.find(b.number);
+            if (place != places.end())
+                spans.push_back(
+                    {place->second.row, place->second.row + b.stacked - 1, rows.at(b.number)});
+        }
+        if (spans.empty())
+            return 0;
+        const std::vector<int> tops = latticeGridTops(spans, 0);
+        int end = 0;
+        for (const LatticeSpan& span : spans)
+            end = std::max(end, tops[std::size_t(span.firstGridRow - 1)] + span.rows);
+        // Each grid row's two head rows at their height, every other row up to the last block's
+        // end and the empty row below it a lattice row.
+        const double heads = double(tops.size()) * (headRows_[0] + headRows_[1]);
+        return heads + (end + 1 - 2 * int(tops.size())) * kLatticeRow;
+    }
+
+private:
+    struct Block {
+        int number = 0;
+        int stacked = 1;
+        ChartTable plan;
+    };
+    const std::map<int, int>& rowsAt(int zoom) const {
+        const auto known = rows_.find(zoom);
+        if (known != rows_.end())
+            return known->second;
+        std::map<int, int> rows;
+        for (const Block& b : blocks_)
+            rows[b.number] = blockRows(sidesPlan(sheet_, book_, inputs_, options_, b.plan, zoom));
+        return rows_.emplace(zoom, std::move(rows)).first->second;
+    }
+
+    xl::Worksheet& sheet_;
+    const PrintBook& book_;
+    const ChartInputs& inputs_;
+    const BuildOptions& options_;
+    int readable_;
+    double headRows_[2] = {0, 0};
+    std::vector<Block> blocks_;
+    mutable std::map<int, std::map<int, int>> rows_;
+};
+
+// The packed grid's rows in the sides form: each grid row's blocks stand below the blocks that end
+// on the one above (latticeGridTops), their rows' shifts written over those closeUpGrid gave.
+void sidesRowShifts(const xl::Worksheet& sheet, const PrintBook& book,
+                    const Arrangement& arrangement, ChartInputs& inputs,
+                    const BuildOptions& options, int zoom) {
+    const seatblocks::BlockGeometry& g = inputs.geometry;
+    const auto home = [&](int gridRow) {
+        return g.blockOrigin({gridRow, 1, false}, 1, false, inputs.placement).row;
+    };
+    std::vector<LatticeSpan> spans;
+    for (const PrintTable& t : arrangement.tables) {
+        if (!t.isBuilt())
+            continue;
+        const ChartTable plan = tableAtFirstPlace(inputs, t);
+        if (plan.parts.empty())
+            continue;
+        const seatblocks::GridPlace place = printedPlace(inputs, t);
+        spans.push_back({place.row, place.row + t.link().tablesStacked() - 1,
+                         blockRows(sidesPlan(sheet, book, inputs, options, plan, zoom))});
+    }
+    if (spans.empty())
+        return;
+    const int first = home(1) - (inputs.rowShifts.empty() ? 0 : inputs.rowShifts.front());
+    const std::vector<int> tops = latticeGridTops(spans, first);
+    inputs.rowShifts.assign(tops.size(), 0);
+    for (std::size_t r = 0; r < tops.size(); ++r)
+        inputs.rowShifts[r] = home(int(r) + 1) - tops[r];
+}
+
+// The sides form's rows: every row of its blocks a lattice row but their head rows, and the empty
+// row below each block.
+void setLatticeRows(xl::Worksheet& sheet, const std::vector<ChartTable>& plans) {
+    std::set<int> heads;
+    std::set<int> lattice;
+    for (const ChartTable& plan : plans)
+        for (const ChartPart& part : plan.parts) {
+            for (int r = 0; r < kLatticeHeadRows; ++r)
+                heads.insert(part.origin.row + r);
+            for (int r = part.origin.row + kLatticeHeadRows; r <= part.area.bottom + 1; ++r)
+                lattice.insert(r);
+        }
+    for (const int row : heads)
+        lattice.erase(row);
+    for (auto it = lattice.begin(); it != lattice.end();) {
+        const int first = *it;
+        int last = first;
+        while (++it != lattice.end() && *it == last + 1)
+            last = *it;
+        sheet.range(sheet.rows(first), sheet.rows(last)).setRowHeight(kLatticeRow);
+    }
+}
+
 // What the choice of the packed grid's columns measures on the sheet as it stands, but for the
 // grid's rows (PackedRows): a grid cell's width, the head blocks' size, the readable scale and
 // the pages the chart may take. Before the head blocks stand, their height is told by their rows
@@ -1116,13 +1309,13 @@ std::vector<ColumnRun> gridColumnRuns(const xl::Worksheet& sheet, const Arrangem
 // and the first at which a page holds the grid is taken. The columns and the strip stand as they
 // did where nothing brings the grid onto a page.
 template <typename Packed, typename DrawingsFit>
-PackedGrid widenedWherePagesHoldIt(xl::Worksheet& sheet, const Arrangement& arrangement,
-                                   ChartInputs& inputs, const xl::Rect& head,
-                                   const PackedGrid& asItStands, const Packed& packed,
-                                   const DrawingsFit& drawingsFit) {
+PackedGrid
+widenedWherePagesHoldIt(xl::Worksheet& sheet, const Arrangement& arrangement, ChartInputs& inputs,
+                        const xl::Rect& head, const PackedGrid& asItStands, const Packed& packed,
+                        const DrawingsFit& drawingsFit, std::span<const double> factors) {
     const seatblocks::BlockGeometry& g = inputs.geometry;
     const std::vector<ColumnRun> widths = gridColumnRuns(sheet, arrangement, inputs, head);
-    for (const double factor : kWiderColumns) {
+    for (const double factor : factors) {
         setColumnRuns(sheet, widths, factor);
         const auto [wider, pages] = packed();
         if (wider.page < pages)
@@ -1130,8 +1323,8 @@ PackedGrid widenedWherePagesHoldIt(xl::Worksheet& sheet, const Arrangement& arra
     }
     if (g.designCode() != 0) {
         inputs.narrowDrawing = true;
-        for (std::size_t i = 0; i <= std::size(kWiderColumns); ++i) {
-            setColumnRuns(sheet, widths, i == 0 ? 1 : kWiderColumns[i - 1]);
+        for (std::size_t i = 0; i <= factors.size(); ++i) {
+            setColumnRuns(sheet, widths, i == 0 ? 1 : factors[i - 1]);
             if (!drawingsFit())
                 continue;
             const auto [narrower, pages] = packed();
@@ -1159,26 +1352,38 @@ struct PackedChart {
 // whole grid columns and rows. The three-page chart keeps its places.
 PackedChart packGrid(xl::Worksheet& sheet, const PrintBook& book, const Arrangement& arrangement,
                      ChartInputs& inputs, const BuildOptions& options, const xl::Rect& head,
-                     std::optional<double> headHeight = {}) {
+                     ChartForm form, std::optional<double> headHeight = {}) {
     PackedGrid grid;
     std::size_t pages = 0;
     if (int(arrangement.tables.size()) <= kClosedUpTables) {
         // The grid packed as the sheet's columns stand, and the count of the pages it may take.
         const auto packed = [&] {
             const PackingRoom room = packingRoom(sheet, inputs, options, head, headHeight);
-            const PackedRows rows(sheet, book, inputs, options, arrangement.tables,
-                                  int(std::lround(room.readableScale * 100)));
-            const PackedGrid chosen =
-                packedGrid(arrangement.tables, room,
-                           [&](const std::map<int, seatblocks::GridPlace>& places, int zoom,
-                               bool lowered) { return rows.gridHeight(places, zoom, lowered); });
+            const int readable = int(std::lround(room.readableScale * 100));
+            PackedGrid chosen;
+            if (form == ChartForm::Sides) {
+                const SidesRows rows(sheet, book, inputs, options, arrangement.tables, readable);
+                chosen = packedGrid(arrangement.tables, room,
+                                    [&](const std::map<int, seatblocks::GridPlace>& places,
+                                        int zoom, bool) { return rows.gridHeight(places, zoom); });
+            } else {
+                const PackedRows rows(sheet, book, inputs, options, arrangement.tables, readable);
+                chosen = packedGrid(
+                    arrangement.tables, room,
+                    [&](const std::map<int, seatblocks::GridPlace>& places, int zoom,
+                        bool lowered) { return rows.gridHeight(places, zoom, lowered); });
+            }
             return std::pair(chosen, 1 + room.otherPages.size());
         };
         std::tie(grid, pages) = packed();
-        if (grid.page >= pages)
-            grid = widenedWherePagesHoldIt(sheet, arrangement, inputs, head, grid, packed, [&] {
-                return drawingsFitTheNarrowStrip(sheet, book, inputs, arrangement.tables);
-            });
+        // The sides form keeps the columns and the strip as they stand: narrowed, its names broke
+        // across their lines and its copy marks printed under their least size (gen-59-189).
+        if (grid.page >= pages && (form != ChartForm::Sides || kSidesFormNarrows))
+            grid = widenedWherePagesHoldIt(
+                sheet, arrangement, inputs, head, grid, packed,
+                [&] { return drawingsFitTheNarrowStrip(sheet, book, inputs, arrangement.tables); },
+                form == ChartForm::Sides ? std::span<const double>(kNarrowerColumns)
+                                         : std::span<const double>(kWiderColumns));
     } else if (!inputs.oneGridColumn) {
         for (const PrintTable& t : arrangement.tables)
             if (t.isBuilt())
@@ -1193,10 +1398,19 @@ PackedChart packGrid(xl::Worksheet& sheet, const PrintBook& book, const Arrangem
 std::size_t pageHoldingGrid(xl::Worksheet& sheet, const PrintBook& book,
                             const Arrangement& arrangement, const ChartInputs& inputs,
                             const BuildOptions& options, const xl::Rect& head,
-                            const PackedGrid& grid, double headHeight) {
+                            const PackedGrid& grid, double headHeight, ChartForm form) {
     const PackingRoom room = packingRoom(sheet, inputs, options, head, headHeight);
-    const PackedRows rows(sheet, book, inputs, options, arrangement.tables,
-                          int(std::lround(room.readableScale * 100)));
+    const int readable = int(std::lround(room.readableScale * 100));
+    if (form == ChartForm::Sides) {
+        const SidesRows rows(sheet, book, inputs, options, arrangement.tables, readable);
+        return packedGridPage(
+            arrangement.tables, room,
+            [&](const std::map<int, seatblocks::GridPlace>& places, int zoom, bool) {
+                return rows.gridHeight(places, zoom);
+            },
+            grid);
+    }
+    const PackedRows rows(sheet, book, inputs, options, arrangement.tables, readable);
     return packedGridPage(
         arrangement.tables, room,
         [&](const std::map<int, seatblocks::GridPlace>& places, int zoom, bool lowered) {
@@ -1308,13 +1522,36 @@ bool hasTableGroup(xl::Worksheet& layout) {
     return false;
 }
 
-void buildChart(const PrintBook& book, const Arrangement& given, const BuildOptions& options,
-                BuildProgress& progress, const ChartCallbacks& callbacks) {
+namespace {
+
+// The workbook's names as they stand, put back where a chart built on another sheet and not
+// taken defined them again against that sheet.
+class KeptNames {
+public:
+    explicit KeptNames(const PrintBook& book)
+        : book_(book) {
+        for (const std::unique_ptr<xl::Name>& name : book.edited->names().all())
+            if (!name->scope())
+                names_.emplace_back(name->name(), name->refersTo());
+    }
+    void restore() const {
+        for (const auto& [name, refersTo] : names_)
+            book_.edited->names().add(name, refersTo);
+    }
+
+private:
+    const PrintBook& book_;
+    std::vector<std::pair<QString, QString>> names_;
+};
+
+// Lays the chart out on `fresh` in `form` and tells the pages it prints on.
+std::size_t layChart(const PrintBook& book, const Arrangement& given, const BuildOptions& options,
+                     BuildProgress& progress, const ChartCallbacks& callbacks, FreshSheet& fresh,
+                     ChartForm form) {
     // The three-page chart's joined grid closes up: the 27 columns of three pages hold few tables.
     const Arrangement arrangement =
         book.layout.joinsPages ? closedUpJoinedArrangement(given) : given;
     progress = {0, 1};
-    FreshSheet fresh(book, book.layout.chartSheet, options);
     xl::Worksheet& sheet = fresh.sheet();
     progress.procNo = fresh.previous() ? 3 : 2;
     xl::Application& app = sheet.application();
@@ -1335,6 +1572,13 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     const xl::Rect headArea{3, 3, 17, placed(templates::chartTitle(), {3, 17}).right};
     PackedChart packing;
     std::vector<ColumnRun> columnsBeforePacking;
+    // The scale the sides form's blocks are measured at: the readable one.
+    int sidesZoom = 0;
+    const auto closeUp = [&] {
+        closeUpGrid(arrangement, *inputs);
+        if (form == ChartForm::Sides)
+            sidesRowShifts(sheet, book, arrangement, *inputs, options, sidesZoom);
+    };
     if (arrangement.geometry) {
         inputs = ChartInputs{*arrangement.geometry,
                              arrangement.oneGridColumn(),
@@ -1345,9 +1589,11 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
                              {},
                              false};
         if (!joined) {
+            sidesZoom = int(
+                std::lround(packingRoom(sheet, *inputs, options, headArea).readableScale * 100));
             columnsBeforePacking = gridColumnRuns(sheet, arrangement, *inputs, headArea);
-            packing = packGrid(sheet, book, arrangement, *inputs, options, headArea);
-            closeUpGrid(arrangement, *inputs);
+            packing = packGrid(sheet, book, arrangement, *inputs, options, headArea, form);
+            closeUp();
         }
     }
 
@@ -1415,7 +1661,7 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
         for (int r = headArea.top; r < inputs->placement.firstRow; ++r)
             headHeight += sheet.rowHeight(r);
         if (pageHoldingGrid(sheet, book, arrangement, *inputs, options, headArea, packing.grid,
-                            headHeight) >= packing.pages) {
+                            headHeight, form) >= packing.pages) {
             const ChartInputs chosen = *inputs;
             const std::vector<ColumnRun> chosenColumns =
                 gridColumnRuns(sheet, arrangement, *inputs, headArea);
@@ -1423,9 +1669,9 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
             inputs->narrowDrawing = false;
             inputs->columnShifts.clear();
             inputs->rowShifts.clear();
-            if (packGrid(sheet, book, arrangement, *inputs, options, headArea, headHeight)
+            if (packGrid(sheet, book, arrangement, *inputs, options, headArea, form, headHeight)
                     .holdsAPage()) {
-                closeUpGrid(arrangement, *inputs);
+                closeUp();
                 xl::Range oldTitle(sheet.cells(titleBlock.top, titleBlock.left).sheetHandle(),
                                    titleBlock);
                 oldTitle.unmerge();
@@ -1465,16 +1711,34 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
             progress.tableNo = table.number;
             sheet.range(u"C3").setValue(texts::kChartProgress.toString() +
                                         QString::number(table.number));
-            plans.push_back(joined ? joinedChartTable(joinedInputs, table)
-                                   : chartTable(*inputs, table));
-            writeChartParts(book, sheet, plans.back(), options);
+            if (joined)
+                plans.push_back(joinedChartTable(joinedInputs, table));
+            else if (form == ChartForm::Sides)
+                plans.push_back(sidesPlan(sheet, book, *inputs, options, chartTable(*inputs, table),
+                                          sidesZoom));
+            else
+                plans.push_back(chartTable(*inputs, table));
+            writeChartParts(book, sheet, plans.back(), options, form);
             collectNameLines(plans.back(), names);
             for (const ChartPart& part : plans.back().parts)
                 tableAreas.push_back(part.area);
         }
     }
     printed.insert(printed.end(), tableAreas.begin(), tableAreas.end());
+    if (form == ChartForm::Sides)
+        setLatticeRows(sheet, plans);
     std::vector<ShownText> texts = shownTexts(sheet, printed);
+    // The sides form's lines were merged over the rows their texts take at the readable scale.
+    if (form == ChartForm::Sides) {
+        std::set<std::pair<int, int>> held;
+        for (const ChartTable& plan : plans)
+            for (const ChartPart& part : plan.parts)
+                for (const SeatLine& line : part.lines)
+                    if (line.lastRow > line.cell.row)
+                        held.insert({line.cell.row, line.cell.column});
+        for (ShownText& t : texts)
+            t.heldByItsRows = t.area.rowCount() > 1 && held.contains({t.area.top, t.area.left});
+    }
     // LibreOffice fits a shrinking line into up to kNarrowerFitSlack less width than the page
     // fitting estimates. Allowed for in the choice of the scale on charts of more tables than one
     // page is meant for: on a chart of one page's tables, the names it moved to two lines took the
@@ -1671,8 +1935,40 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     // The three-page chart stays open to the planner's edits.
     if (!joined)
         protectChart(book, sheet);
+    return pages.pages.size();
+}
+
+// Whether a chart may take the sides form: one of up to one page's tables on the standard grid,
+// its drawings placed anew.
+bool maySideTheChart(const PrintBook& book, const Arrangement& arrangement,
+                     const BuildOptions& options) {
+    return kSidesFormTaken && !book.layout.joinsPages && arrangement.geometry &&
+           int(arrangement.tables.size()) <= kClosedUpTables && !options.keepTableDrawings;
+}
+
+} // namespace
+
+void buildChart(const PrintBook& book, const Arrangement& given, const BuildOptions& options,
+                BuildProgress& progress, const ChartCallbacks& callbacks) {
+    FreshSheet fresh(book, book.layout.chartSheet, options);
+    const std::size_t pages =
+        layChart(book, given, options, progress, callbacks, fresh, ChartForm::Template);
+    // A chart that no page holds in the template's form takes the sides form where one page then
+    // holds it; else it keeps the template's form, and the names it defined.
+    if (pages > 1 && maySideTheChart(book, given, options)) {
+        const KeptNames names(book);
+        {
+            FreshSheet sides(book, book.layout.chartSheet, options);
+            if (layChart(book, given, options, progress, callbacks, sides, ChartForm::Sides) == 1) {
+                sides.replace();
+                showFinished(sides.sheet(), u"B2");
+                return;
+            }
+        }
+        names.restore();
+    }
     fresh.replace();
-    showFinished(sheet, u"B2");
+    showFinished(fresh.sheet(), u"B2");
 }
 
 void protectChart(const PrintBook& book, xl::Worksheet& sheet) {

@@ -78,7 +78,11 @@ void breakWrappedNameLines(xl::Worksheet& sheet, const std::vector<xl::Rect>& li
         if (!cell.wrapText() || !cell.hasFormula())
             continue;
         const double size = cell.font().size();
-        const int held = int(std::floor(sheet.rowHeight(area.top) / textLineHeight(size) + 1e-6));
+        // A line merged over several rows holds the lines of all of them.
+        double height = 0;
+        for (int r = area.top; r <= area.bottom; ++r)
+            height += sheet.rowHeight(r);
+        const int held = int(std::floor(height / textLineHeight(size) + 1e-6));
         const NameBreak at = nameLineBreak(cell.text(), size, held, [&](const QString& text) {
             return oneLineSize(sheet, area, text);
         });

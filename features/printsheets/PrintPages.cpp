@@ -324,7 +324,7 @@ public:
             f.minimum = kSizeMargin *
                         (name ? printing::kSmallestNamePoints : printing::kSmallestPrintedPoints);
             f.singleLine = t.shrinks ? std::min(t.size, f.width / (f.ems * t.shrinkSlack)) : t.size;
-            f.mayWrap = t.shrinks && !t.downwards && t.area.rowCount() == 1;
+            f.mayWrap = t.shrinks && !t.downwards && (t.area.rowCount() == 1 || t.heldByItsRows);
             keeping = std::max(keeping, 100 * f.minimum / (f.mayWrap ? t.size : f.singleLine));
             oneLine = std::max(oneLine, 100 * f.minimum / f.singleLine);
             fitted_.push_back(f);
@@ -413,7 +413,7 @@ private:
     std::vector<double> heightsAt(const PageInputs& in, int zoom) const {
         std::vector<double> heights = in.rowHeights;
         for (const FittedText& f : fitted_) {
-            if (!needsWrapping(f, zoom))
+            if (!needsWrapping(f, zoom) || f.text->heldByItsRows)
                 continue;
             const int row = f.text->area.top - in.area.top;
             if (row < 0 || row >= int(heights.size()))
@@ -1586,6 +1586,8 @@ int fitTextsToPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks,
         cell.setShrinkToFit(false);
         cell.setWrapText(true);
         cell.font().setSize(w.size);
+        if (f.text->heldByItsRows)
+            continue;
         double& h = grown[f.text->area.top];
         h = std::max(h, w.height());
     }

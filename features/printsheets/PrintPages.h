@@ -102,6 +102,9 @@ struct ShownText {
     // the choice of a scale gives the text that much less room on one line, and on each line
     // where it takes more (1: as estimated).
     double shrinkSlack = 1;
+    // The text's merged rows were made as high as the lines it takes at the readable scale (the
+    // chart's sides form): it may take more lines in them, which need no row grown.
+    bool heldByItsRows = false;
 };
 
 // Every text the cells of `blocks` show, each once.

@@ -1,0 +1,79 @@
+#include "features/printsheets/ChartLattice.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace printsheets {
+
+int latticeRows(double points) {
+    // A line's height that the lattice comes within a few hundredths of takes no further row.
+    return std::max(1, int(std::ceil(points / kLatticeRow - 0.05)));
+}
+
+ChartPart sidesPart(const ChartPart& part, const QString& seatSheet,
+                    const std::vector<int>& depths) {
+    ChartPart p = part;
+    const int first = part.origin.row + kLatticeHeadRows;
+    // The next free row of each side; a side's seats are its pairs' title and name lines, the
+    // left ones first in each pair.
+    int next[2] = {first, first};
+    for (std::size_t i = 0; i < p.lines.size(); ++i) {
+        SeatLine& line = p.lines[i];
+        const int side = int(i / 2 % 2);
+        const int depth = std::max(1, i < depths.size() ? depths[i] : 1);
+        line.cell.row = next[side];
+        line.lastRow = depth > 1 ? line.cell.row + depth - 1 : 0;
+        line.formulaR1C1 = seatReference(seatSheet, line.source.row - line.cell.row,
+                                         line.source.column - line.cell.column, false);
+        next[side] += depth;
+        // A seat's title line, then its name line; a gap below the name.
+        if (i % 2 == 1)
+            next[side] += kLatticeSeatGap;
+    }
+    const int deepest = std::max(next[0], next[1]) - (p.lines.empty() ? 0 : kLatticeSeatGap);
+    p.area.bottom = std::max(first, deepest) - 1;
+    return p;
+}
+
+ChartTable sidesTable(const ChartTable& plan, const QString& seatSheet,
+                      const std::vector<std::vector<int>>& depths) {
+    ChartTable t = plan;
+    if (t.parts.empty())
+        return t;
+    const ChartPart template0 = plan.parts.front();
+    for (std::size_t k = 0; k < t.parts.size(); ++k)
+        t.parts[k] =
+            sidesPart(plan.parts[k], seatSheet, k < depths.size() ? depths[k] : std::vector<int>{});
+    int templateBottom = template0.area.bottom;
+    int bottom = t.parts.front().area.bottom;
+    for (std::size_t k = 0; k < t.parts.size(); ++k) {
+        templateBottom = std::max(templateBottom, plan.parts[k].area.bottom);
+        bottom = std::max(bottom, t.parts[k].area.bottom);
+    }
+    // The drawing as far down the block as it stands down the template's (below a link's parts
+    // where it stands below them there).
+    const int top = template0.origin.row;
+    const double share = double(plan.drawingCell.row - top) / (templateBottom - top + 1);
+    t.drawingCell.row = top + int(std::lround(share * (bottom - top + 1)));
+    if (t.markArea.top != 0)
+        t.markArea.bottom = t.parts.front().area.bottom;
+    return t;
+}
+
+std::vector<int> latticeGridTops(const std::vector<LatticeSpan>& blocks, int top) {
+    int last = 1;
+    for (const LatticeSpan& b : blocks)
+        last = std::max(last, b.lastGridRow);
+    std::vector<int> tops(std::size_t(last), top);
+    for (int r = 1; r < last; ++r) {
+        const int above = tops[std::size_t(r - 1)];
+        int next = above + kLatticeHeadRows + 1;
+        for (const LatticeSpan& b : blocks)
+            if (b.lastGridRow == r)
+                next = std::max(next, tops[std::size_t(b.firstGridRow - 1)] + b.rows + 1);
+        tops[std::size_t(r)] = next;
+    }
+    return tops;
+}
+
+} // namespace printsheets

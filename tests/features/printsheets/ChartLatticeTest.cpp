@@ -1,0 +1,124 @@
+// The sides form of the chart's print blocks: each side's seats stacked on the lattice, every
+// line over the rows its own text needs, every formula still reading its seat-input cell.
+
+#include "features/printsheets/ChartLattice.h"
+
+#include <QRegularExpression>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace printsheets {
+namespace {
+
+using seatblocks::BlockGeometry;
+
+// The cell a relative R1C1 reference written in `at` reads.
+xl::CellPos readCell(const QString& reference, xl::CellPos at) {
+    static const QRegularExpression end(u"R(?:\\[(-?\\d+)\\])?C(?:\\[(-?\\d+)\\])?$"_s);
+    const QRegularExpressionMatch m = end.match(reference);
+    return {at.row + m.captured(1).toInt(), at.column + m.captured(2).toInt()};
+}
+
+struct SidesCase {
+    const char* what;
+    int design, seats;
+    bool readingRow;
+    int linkType, linkCount;
+};
+
+class SidesForm : public ::testing::TestWithParam<SidesCase> {};
+
+// Each line takes a depth of its own (the left seats' names deeper than the right's), so that the
+// sides' stacks differ: the lines keep their columns and their seat-input cells, each side's
+// lines follow one another in the template's order with a lattice row between seats, and the
+// block is as deep as its deeper side.
+TEST_P(SidesForm, EachSideStacksItsSeatsAndEveryLineReadsItsSeat) {
+    const SidesCase& c = GetParam();
+    const ChartInputs in{BlockGeometry(c.design, c.seats, c.readingRow),
+                         false,
+                         u"3.席次入力"_s,
+                         {},
+                         {},
+                         {},
+                         {},
+                         false};
+    const ChartTable plan = chartTable(in, {4, {1, 1, false}, c.linkType, c.linkCount});
+    ASSERT_FALSE(plan.parts.empty()) << c.what;
+    std::vector<std::vector<int>> depths;
+    for (const ChartPart& part : plan.parts) {
+        std::vector<int> d;
+        for (std::size_t i = 0; i < part.lines.size(); ++i)
+            d.push_back(i % 4 == 1 ? 18 + int(i % 3) * 18 : i % 2 == 0 ? 1 + int(i % 7) : 18);
+        depths.push_back(std::move(d));
+    }
+    const ChartTable sides = sidesTable(plan, in.seatSheet, depths);
+    ASSERT_EQ(sides.parts.size(), plan.parts.size()) << c.what;
+    for (std::size_t k = 0; k < plan.parts.size(); ++k) {
+        const ChartPart& before = plan.parts[k];
+        const ChartPart& after = sides.parts[k];
+        EXPECT_EQ(after.origin, before.origin) << c.what;
+        EXPECT_EQ(after.heading, before.heading) << c.what;
+        ASSERT_EQ(after.lines.size(), before.lines.size()) << c.what;
+        int next[2] = {before.origin.row + kLatticeHeadRows, before.origin.row + kLatticeHeadRows};
+        for (std::size_t i = 0; i < after.lines.size(); ++i) {
+            const SeatLine& a = after.lines[i];
+            const SeatLine& b = before.lines[i];
+            EXPECT_EQ(readCell(a.formulaR1C1, a.cell), readCell(b.formulaR1C1, b.cell))
+                << c.what << " line " << i << ' ' << a.formulaR1C1.toStdString();
+            EXPECT_EQ(a.cell.column, b.cell.column) << c.what;
+            EXPECT_EQ(a.lastColumn, b.lastColumn) << c.what;
+            EXPECT_EQ(a.font, b.font) << c.what;
+            const int side = int(i / 2 % 2);
+            EXPECT_EQ(a.cell.row, next[side]) << c.what << " line " << i;
+            const int depth = depths[k][i];
+            EXPECT_EQ(std::max(a.cell.row, a.lastRow), a.cell.row + depth - 1) << c.what;
+            next[side] += depth + (i % 2 == 1 ? kLatticeSeatGap : 0);
+        }
+        EXPECT_EQ(after.area.bottom, std::max(next[0], next[1]) - kLatticeSeatGap - 1) << c.what;
+        EXPECT_EQ(after.area.top, before.area.top) << c.what;
+        EXPECT_EQ(after.area.right, before.area.right) << c.what;
+    }
+    const ChartPart& first = sides.parts.front();
+    EXPECT_EQ(sides.drawingCell.column, plan.drawingCell.column) << c.what;
+    EXPECT_GT(sides.drawingCell.row, first.origin.row) << c.what;
+    EXPECT_EQ(sides.markArea.bottom, first.area.bottom) << c.what;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Designs, SidesForm,
+    ::testing::Values(SidesCase{"three rows a pair, 10 seats", 1, 10, false, 1, 1},
+                      SidesCase{"five rows a pair with the reading row, 12 seats", 11, 12, true, 1,
+                                1},
+                      SidesCase{"design 0, 8 seats", 0, 8, false, 1, 1},
+                      SidesCase{"three tables of 8 linked down", 2, 8, false, 3, 3},
+                      SidesCase{"two tables of 10 linked across", 1, 10, false, 2, 2}));
+
+// Every line takes the lattice rows its text's height needs, one at least; a height within a few
+// hundredths of whole rows takes no more.
+// The lattice row is one the sheet keeps (a quarter point's multiple): rows of 2.8 stood 2.75 high.
+TEST(SidesLattice, ALineTakesTheLatticeRowsItsTextNeeds) {
+    EXPECT_EQ(std::ceil(kLatticeRow * 4), kLatticeRow * 4);
+    EXPECT_EQ(latticeRows(0), 1);
+    EXPECT_EQ(latticeRows(2 * kLatticeRow), 2);
+    EXPECT_EQ(latticeRows(2 * kLatticeRow + 0.1), 2);
+    EXPECT_EQ(latticeRows(2 * kLatticeRow + 0.5), 3);
+    EXPECT_EQ(latticeRows(26 * 1.4), 14);
+    EXPECT_EQ(latticeRows(36 * 1.4), 19);
+}
+
+// A grid row starts below the deepest block that ends on the row above it and one empty row: a
+// table linked down over rows 1 to 3 holds grid row 4 down however short the rows beside it are.
+TEST(LatticeGrid, EachGridRowStartsBelowTheBlocksThatEndAbove) {
+    const std::vector<int> tops = latticeGridTops(
+        {{1, 1, 40}, {1, 1, 90}, {1, 3, 400}, {2, 2, 30}, {3, 3, 20}, {4, 4, 10}}, 19);
+    ASSERT_EQ(tops.size(), 4U);
+    EXPECT_EQ(tops[0], 19);
+    EXPECT_EQ(tops[1], 19 + 90 + 1);
+    EXPECT_EQ(tops[2], tops[1] + 30 + 1);
+    EXPECT_EQ(tops[3], 19 + 400 + 1);
+}
+
+} // namespace
+} // namespace printsheets
