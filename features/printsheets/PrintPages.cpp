@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -185,6 +186,67 @@ std::vector<std::pair<int, int>> evenStrips(const std::vector<double>& sizes,
         line.span(best.back().first, best.back().second) >= kLeastPageShare * capacity)
         return best;
     return narrowestStrips(line, crossed, capacity, std::move(best), fillShort);
+}
+
+// The strips of `parts` (none cut where a span crosses), as many, re-parted where no span crosses
+// so that the shortest is as long as it can be, each within `capacity`: the narrowest capacity
+// alone may leave the last strip a fraction of the others (three grid columns of tables on each
+// of three pages across and one on the fourth, where three, three, two and two print as many
+// pages more evenly used). Kept where no parting makes the shortest longer.
+std::vector<std::pair<int, int>> balancedStrips(const printing::CellLine& line,
+                                                const std::vector<int>& crossed, double capacity,
+                                                std::vector<std::pair<int, int>> parts) {
+    const std::size_t count = parts.size();
+    if (count < 2 || forcedCuts(parts, crossed) > 0)
+        return parts;
+    const int cells = line.last() + 1;
+    // Where a strip may begin: the first cell and every clean cut.
+    std::vector<int> starts{0};
+    for (int i = 1; i < cells; ++i)
+        if (crossed[std::size_t(i)] == 0)
+            starts.push_back(i);
+    const std::size_t places = starts.size();
+    constexpr double none = -1;
+    // shortest[j][e]: the longest shortest strip of j + 1 strips from cell 0 to just before
+    // starts[e] (e == places: to the last cell); from[j][e] the start of the last of them.
+    std::vector<std::vector<double>> shortest(count, std::vector<double>(places + 1, none));
+    std::vector<std::vector<std::size_t>> from(count, std::vector<std::size_t>(places + 1, 0));
+    const auto endOf = [&](std::size_t e) {
+        return e == places ? cells : starts[e];
+    };
+    for (std::size_t e = 1; e <= places; ++e) {
+        const double length = line.span(0, endOf(e) - 1);
+        if (length <= capacity)
+            shortest[0][e] = length;
+    }
+    for (std::size_t j = 1; j < count; ++j)
+        for (std::size_t e = j + 1; e <= places; ++e)
+            for (std::size_t b = e - 1; b >= j; --b) {
+                const double length = line.span(starts[b], endOf(e) - 1);
+                if (length > capacity)
+                    break;
+                if (shortest[j - 1][b] == none)
+                    continue;
+                const double least = std::min(shortest[j - 1][b], length);
+                if (least > shortest[j][e]) {
+                    shortest[j][e] = least;
+                    from[j][e] = b;
+                }
+            }
+    double now = std::numeric_limits<double>::max();
+    for (const auto& [first, last] : parts)
+        now = std::min(now, line.span(first, last));
+    // A point longer at least: rounding alone re-parts nothing.
+    if (shortest[count - 1][places] <= now + 1)
+        return parts;
+    std::vector<std::pair<int, int>> balanced(count);
+    std::size_t e = places;
+    for (std::size_t j = count; j-- > 0;) {
+        const std::size_t b = j == 0 ? 0 : from[j][e];
+        balanced[j] = {starts[b], endOf(e) - 1};
+        e = b;
+    }
+    return balanced;
 }
 
 std::int64_t cellKey(int row, int column) {
@@ -682,9 +744,17 @@ private:
     std::vector<std::pair<int, int>> columnStrips(const std::vector<int>& crossed) const {
         auto it = columnStrips_.find(crossed);
         if (it == columnStrips_.end())
-            it = columnStrips_.emplace(crossed, stripsOf(in_.columnWidths, crossed, pageWidth_))
-                     .first;
+            it = columnStrips_.emplace(crossed, pagesAcross(crossed)).first;
         return it->second;
+    }
+
+    // The even parting's pages across as even as their count allows (balancedStrips); the greedy
+    // one's as they fall.
+    std::vector<std::pair<int, int>> pagesAcross(const std::vector<int>& crossed) const {
+        std::vector<std::pair<int, int>> strips = stripsOf(in_.columnWidths, crossed, pageWidth_);
+        if (!even_)
+            return strips;
+        return balancedStrips(columns_, crossed, pageWidth_, std::move(strips));
     }
 
     Band band(int firstRow, int lastRow) const {

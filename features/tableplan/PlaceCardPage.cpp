@@ -548,6 +548,13 @@ void breakPlaceCardPages(xl::Worksheet& cards, const std::vector<TableCards>& ta
             cards.rows(u"%1:%2"_s.arg(kept).arg(last)).setHidden(true);
         return std::min(kept, last + 1);
     };
+    std::vector<int> titleRows;
+    for (const TableCards& table : tables)
+        titleRows.insert(titleRows.end(), table.titleRows.begin(), table.titleRows.end());
+    const CardPaper paper{cards, setup, titleRows};
+    const auto usedShare = [&](int first, int inked) {
+        return paper.usedShare(height(paper.inkTop(first), inked));
+    };
     std::vector<int> pageStarts;
     int pageStart = 1;
     // The empty rows hidden at the pages' ends and above tables, first and last of each run.
@@ -556,16 +563,33 @@ void breakPlaceCardPages(xl::Worksheet& cards, const std::vector<TableCards>& ta
         const std::size_t p = std::size_t(pieceOfRow[std::size_t(*next)]);
         const Piece& piece = pieces[p];
         const int before = p > 0 ? pieces[p - 1].inked : 0; // the last row of the cards before
-        // A table that fits below the cards before but for the second empty row between them
-        // takes the page with one empty row above it, as a table's cards stand apart (a page of
-        // one short table, a quarter of the paper, once followed so).
-        if (piece.startsTable && piece.first > before + 1 &&
-            height(pageStart, piece.inked) - height(piece.first, piece.first) <= capacity) {
-            cards.rows(u"%1:%1"_s.arg(piece.first)).setHidden(true);
-            hiddenAtEnds.emplace_back(piece.first, piece.first);
-            rows.measureFrom(piece.first);
-            taken = piece.last;
-            continue;
+        // A table that fits below the cards before but for the empty row above its first card
+        // takes the page, that row hidden (a page of one short table, a quarter of the paper,
+        // once followed so); where it fits only without the row above that too, both hidden, the
+        // two rows below the cards before still standing between the tables (a table alone on a
+        // page between two fuller ones, 18 % of the paper, once followed so).
+        if (piece.startsTable && piece.first > before + 1) {
+            // Whether the table fits with the rows from `hidden` to the one above its first card
+            // left out.
+            const auto fitsWithout = [&](int hidden) {
+                return height(pageStart, hidden - 1) + height(piece.first + 1, piece.inked) <=
+                       capacity;
+            };
+            // The second row only for a table that would print alone on a page under a quarter
+            // used, the table after it too tall to join it.
+            const bool alone =
+                p + 1 < pieces.size() && height(piece.first, pieces[p + 1].inked) > capacity;
+            int hidden = piece.first;
+            if (!fitsWithout(hidden) && hidden - 1 > before + 2 && alone &&
+                usedShare(piece.first, piece.inked) < kLittleUsedShare)
+                --hidden;
+            if (fitsWithout(hidden)) {
+                cards.rows(u"%1:%2"_s.arg(hidden).arg(piece.first)).setHidden(true);
+                hiddenAtEnds.emplace_back(hidden, piece.first);
+                rows.measureFrom(hidden);
+                taken = piece.last;
+                continue;
+            }
         }
         if (const int hidden = hideOverflow(pageStart, before + 1, piece.first, piece.first - 1);
             hidden < piece.first)
@@ -574,19 +598,82 @@ void breakPlaceCardPages(xl::Worksheet& cards, const std::vector<TableCards>& ta
         pageStart = piece.first;
         taken = 0;
     }
+    // The pages from `from` parted anew into `pages` from run `firstRun` to the one before
+    // `endRun` (a page's first row hidden only where it is the first's), each the most used.
+    const auto partingOver = [&](int from, std::size_t firstRun, std::size_t endRun,
+                                 std::size_t pages) {
+        return evenParting(
+            firstRun, endRun, pages,
+            [&](std::size_t first, std::size_t last) {
+                const int top = std::max(from, pieces[first].first);
+                return (top == from || !cards.rowHidden(top)) &&
+                       height(top, pieces[last].inked) <= capacity;
+            },
+            [&](std::size_t first, std::size_t last) {
+                return usedShare(std::max(from, pieces[first].first), pieces[last].inked);
+            });
+    };
+    // A page between two others that carries a table alone (the next table too tall to join
+    // it): the three pages share their cards anew where each then carries a quarter of the paper
+    // at least, on as many pages.
+    for (std::size_t n = 1; n + 1 <= pageStarts.size(); ++n) {
+        const int first = pageStarts[n - 1];
+        const int next = pageStarts[n];
+        const std::size_t nextRun = std::size_t(pieceOfRow[std::size_t(next)]);
+        const double share = usedShare(first, pieces[nextRun - 1].inked);
+        if (share <= 0 || share >= kLittleUsedShare)
+            continue;
+        const int from = n == 1 ? 1 : pageStarts[n - 2];
+        const int to = n + 1 < pageStarts.size() ? pageStarts[n + 1] : end + 1;
+        const std::size_t endRun =
+            to > end ? pieces.size() : std::size_t(pieceOfRow[std::size_t(to)]);
+        // The empty rows hidden at the three pages' ends shown again while they are weighed.
+        std::vector<std::pair<int, int>> shown;
+        for (auto it = hiddenAtEnds.begin(); it != hiddenAtEnds.end();)
+            if (it->first > from && it->first < to) {
+                cards.rows(u"%1:%2"_s.arg(it->first).arg(it->second)).setHidden(false);
+                shown.push_back(*it);
+                it = hiddenAtEnds.erase(it);
+            } else {
+                ++it;
+            }
+        rows.measureFrom(from);
+        const std::optional<Parting> parting =
+            partingOver(from, std::size_t(pieceOfRow[std::size_t(from)]), endRun, 3);
+        if (!parting || parting->least < kLittleUsedShare) {
+            for (const auto& [a, b] : shown)
+                cards.rows(u"%1:%2"_s.arg(a).arg(b)).setHidden(true);
+            hiddenAtEnds.insert(hiddenAtEnds.end(), shown.begin(), shown.end());
+            rows.measureFrom(from);
+            continue;
+        }
+        int start = from;
+        for (std::size_t k = 0; k < parting->starts.size(); ++k) {
+            const std::size_t run = parting->starts[k];
+            const int hidden = hideOverflow(start, pieces[run - 1].inked + 1, pieces[run].first,
+                                            pieces[run].first - 1);
+            if (hidden < pieces[run].first)
+                hiddenAtEnds.emplace_back(hidden, pieces[run].first - 1);
+            rows.measureFrom(start);
+            start = pieces[run].first;
+            pageStarts[n - 1 + k] = start;
+        }
+        // The empty rows at the third page's end that it has no room for, hidden.
+        if (endRun < pieces.size()) {
+            const int hidden = hideOverflow(start, pieces[endRun - 1].inked + 1,
+                                            pieces[endRun].first, pieces[endRun].first - 1);
+            if (hidden < pieces[endRun].first)
+                hiddenAtEnds.emplace_back(hidden, pieces[endRun].first - 1);
+            rows.measureFrom(start);
+        }
+    }
+    pageStart = pageStarts.empty() ? 1 : pageStarts.back();
     // A last page that carries a table or two alone takes the last cards of the page before
     // where both pages then carry more than it did (as many pages, none left nearly empty); where
     // those two pages cannot both carry a quarter of the paper, the fewest last pages (three up
     // to kSharingPages) that can share their cards anew, each then carrying a quarter at least
     // (a page before of little cards and a large table: gen-41-72's last three pages).
     if (!pageStarts.empty()) {
-        std::vector<int> titleRows;
-        for (const TableCards& table : tables)
-            titleRows.insert(titleRows.end(), table.titleRows.begin(), table.titleRows.end());
-        const CardPaper paper{cards, setup, titleRows};
-        const auto usedShare = [&](int first, int inked) {
-            return paper.usedShare(height(paper.inkTop(first), inked));
-        };
         const double lastShare = usedShare(pageStart, pieces.back().inked);
         // A last page of hidden rows alone (tables nobody is seated at, after a full page)
         // prints nothing: the page before is the last printed, and stays whole.
@@ -606,16 +693,8 @@ void breakPlaceCardPages(xl::Worksheet& cards, const std::vector<TableCards>& ta
             const auto partingOf = [&](std::size_t pages) {
                 const int from = pageFirst(pageCount - pages);
                 showHiddenFrom(from, true);
-                return evenParting(
-                    std::size_t(pieceOfRow[std::size_t(from)]), pieces.size(), pages,
-                    [&](std::size_t first, std::size_t last) {
-                        const int top = std::max(from, pieces[first].first);
-                        return (top == from || !cards.rowHidden(top)) &&
-                               height(top, pieces[last].inked) <= capacity;
-                    },
-                    [&](std::size_t first, std::size_t last) {
-                        return usedShare(std::max(from, pieces[first].first), pieces[last].inked);
-                    });
+                return partingOver(from, std::size_t(pieceOfRow[std::size_t(from)]), pieces.size(),
+                                   pages);
             };
             std::size_t sharing = 0;
             std::optional<Parting> chosen;

@@ -119,6 +119,26 @@ TEST(PlanPages, TheBandsOfRowsShareTheBlocksEvenly) {
     EXPECT_EQ(plan.pages, expected);
 }
 
+// A band of nine columns of blocks (three columns of 100 points and a gap of 10 each) under a
+// heading as wide as three of them, the sixth and seventh columns one block: on pages 950 points
+// wide, filled one after the other, the pages across held three, two, three and one column, the
+// last a third of a page's width (not under a quarter of a page, so no rule re-parted it). The
+// pages across are made as even as their count allows: three, two, two and two.
+TEST(PlanPages, ThePagesAcrossABandShareItsBlocksEvenly) {
+    PageInputs in = grid(11, 35, {{1, 1, 1, 11}}, 100);
+    for (int unit = 0; unit < 9; ++unit) {
+        if (unit < 8)
+            in.columnWidths[std::size_t(4 * unit + 3)] = 10;
+        if (unit != 6)
+            in.blocks.push_back({2, 1 + 4 * unit, 11, unit == 5 ? 27 : 3 + 4 * unit});
+    }
+    in.papers = {{xl::paper::kA4, 950, 560}};
+    const PagePlan plan = planPages(in);
+    const std::vector<xl::Rect> expected{
+        {1, 1, 11, 11}, {2, 13, 11, 19}, {2, 21, 11, 27}, {2, 29, 11, 35}};
+    EXPECT_EQ(plan.pages, expected);
+}
+
 // A sheet that no page of its orientation holds at the readable scale takes one page turned where
 // one holds it; blocks taller than its pages print whole on pages turned.
 TEST(PlanPages, TheOtherOrientationWhereItsPagesHoldWhatTheSheetsCannot) {

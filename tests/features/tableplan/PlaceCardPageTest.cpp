@@ -191,33 +191,43 @@ TEST_F(PlaceCardPageTest, SixSeatTablesShareAPageTheEmptyRowsAtItsEndLeftOut) {
 // A table that fits below the cards before it but for the second empty row between the tables
 // takes that page, one empty row above it as between a table's own cards (docs/decisions.md, "The
 // place cards' pages leave out the empty rows at their ends"): a page of one short table, a
-// quarter of the paper, followed once. A table the page has no room for even so starts a page,
-// both its empty rows above it kept on the sheet.
+// quarter of the paper, followed once. Where it fits only without the empty row above that too,
+// both are left out, two empty rows still between the tables (gen-59-60's page 6, one table
+// between pages of two and of one, 18 % of the paper). A table the page has no room for even so
+// starts a page, its empty rows above it kept on the sheet.
 TEST_F(PlaceCardPageTest, ATableThatFitsButForTheSecondEmptyRowAboveItTakesThePage) {
     struct Case {
         const char* name;
         double titleRows; // rows 1 to 3, each
-        bool onePage;
+        bool onePage;     // the second table on the first page
+        int hidden = 1;   // rows left out above the second table's first card, where it fits
+        std::vector<int> seats{4, 8};
     };
     // Rows 4 to 25 (the first table's from the empty row above it to the second's last card) take
     // 660 points and the page 704: with rows 1 to 3 of 20 points 720, with the row above the
-    // second table left out 690; of 40 points, 780 and 750.
-    for (const Case& c : {Case{"fits without the row", 20, true}, Case{"fits not", 40, false}}) {
+    // second table left out 690; of 40 points, 780 and 750. The same rows where a table of eight
+    // seats comes first and one of twelve, too tall to join the second, last: the second (of four)
+    // alone on a page would carry under a quarter of it, and may leave out the row above that
+    // too: rows 1 to 3 of 30 points take 750, 720 and 690.
+    for (const Case& c : {Case{"fits without the row", 20, true}, Case{"fits not", 40, false},
+                          Case{"fits without the two rows", 30, true, 2, {8, 4, 12}}}) {
         SCOPED_TRACE(c.name);
         cards.cells().clear();
         cards.rows(u"1:100"_s).setHidden(false);
-        const std::vector<CardBlock> blocks = writeCards({4, 8});
+        const std::vector<CardBlock> blocks = writeCards(c.seats);
         cards.rows(u"1:3"_s).setRowHeight(c.titleRows);
         setUpPlaceCardPage(cards, kPortrait);
         const int between = blocks[1].top; // the empty row above its first card
-        EXPECT_EQ(breakRows().empty(), c.onePage);
+        const std::vector<int> breaks = breakRows();
+        EXPECT_EQ(breaks.empty() || breaks.front() > between, c.onePage);
         EXPECT_EQ(cards.rowHidden(between), c.onePage) << "the row above the second table";
-        EXPECT_FALSE(cards.rowHidden(between - 1)) << "one empty row stays between the tables";
+        EXPECT_EQ(cards.rowHidden(between - 1), c.onePage && c.hidden == 2) << "the row above that";
+        EXPECT_FALSE(cards.rowHidden(between - 2)) << "empty rows stay between the tables";
         for (const CardBlock& b : blocks)
             for (int row : b.titleRows)
                 EXPECT_FALSE(cards.rowHidden(row) || cards.rowHidden(row + 1)) << "row " << row;
         if (!c.onePage) {
-            EXPECT_EQ(breakRows(), std::vector<int>{between});
+            EXPECT_EQ(breaks, std::vector<int>{between});
         }
     }
 }
@@ -244,7 +254,9 @@ double paperShare(const xl::Worksheet& cards, int first, int last, int zoom) {
 // A last page that carries enough keeps its tables. Where the page before keeps too little once
 // it gives its last table (a table of ten seats after one of four), the last three pages share
 // their tables anew (gen-41-72's pages 15 to 17): each page two tables, where the pages held
-// three, two and one.
+// three, two and one. A page between others that a table of four seats takes alone, the table
+// after it too tall to join it, shares the cards of the pages beside it likewise (gen-59-60's
+// pages 5 to 7): two, two and the tall table, where the pages held three, one and one.
 TEST_F(PlaceCardPageTest, ALastPageOfATableAloneTakesTheLastTableOfThePageBefore) {
     struct Case {
         std::vector<int> seats; // of each table
@@ -253,7 +265,8 @@ TEST_F(PlaceCardPageTest, ALastPageOfATableAloneTakesTheLastTableOfThePageBefore
     const PlaceCardPage page{1.9, 2.2, 1.3, 1.5, 75, false};
     for (const Case& c :
          {Case{std::vector<int>(7, 4), {3, 2, 2}}, Case{std::vector<int>(6, 4), {3, 3}},
-          Case{std::vector<int>(4, 4), {2, 2}}, Case{{4, 4, 4, 4, 10, 4}, {2, 2, 2}}}) {
+          Case{std::vector<int>(4, 4), {2, 2}}, Case{{4, 4, 4, 4, 10, 4}, {2, 2, 2}},
+          Case{{4, 4, 4, 4, 18}, {2, 2, 1}}}) {
         SCOPED_TRACE(c.seats.size());
         cards.cells().clear();
         cards.rows(u"1:200"_s).setHidden(false);
