@@ -341,7 +341,9 @@ void writeChartParts(const PrintBook& book, xl::Worksheet& sheet, const ChartTab
                           {line.cell.row, line.cell.column, line.cell.row, line.lastColumn})
                     .merge();
             xl::Range cell = sheet.cells(line.cell.row, line.cell.column);
-            cell.setFormulaR1C1(line.formulaR1C1);
+            // A name line without an honorific shows no trailing blanks (unpaddedNameFormula).
+            cell.setFormulaR1C1(line.font == LineFont::Name ? unpaddedNameFormula(line.formulaR1C1)
+                                                            : line.formulaR1C1);
             // Every line shrinks to its cells from the left, as the template's own seat lines do:
             // a line that stands in another of the template's cells (design 0's right seats) took
             // that cell's format, which neither shrinks nor wraps, and printed cut at the block's
