@@ -363,7 +363,9 @@ void writeChartParts(const PrintBook& book, xl::Worksheet& sheet, const ChartTab
                     book.kanri->cells(row, part.source.left + line.cell.column - part.origin.column)
                         .numberFormat());
             }
-            cell.setFormulaR1C1(line.formulaR1C1);
+            // A name line without an honorific shows no trailing blanks (unpaddedNameFormula).
+            cell.setFormulaR1C1(line.font == LineFont::Name ? unpaddedNameFormula(line.formulaR1C1)
+                                                            : line.formulaR1C1);
             // Every line shrinks to its cells from the left, as the template's own seat lines do:
             // a line that stands in another of the template's cells (design 0's right seats) took
             // that cell's format, which neither shrinks nor wraps, and printed cut at the block's

@@ -72,6 +72,13 @@ QString brokenNameFormula(const QString& formulaR1C1, NameBreak at) {
         .arg(blanks.size());
 }
 
+QString unpaddedNameFormula(const QString& formulaR1C1) {
+    if (!formulaR1C1.startsWith(u'='))
+        return formulaR1C1;
+    const QString shown = formulaR1C1.mid(1);
+    return u"=IF(RIGHT(%1,2)=\"%2\",LEFT(%1,LEN(%1)-2),%1)"_s.arg(shown, kHonorificBlanks);
+}
+
 void breakWrappedNameLines(xl::Worksheet& sheet, const std::vector<xl::Rect>& lines) {
     for (const xl::Rect& area : lines) {
         xl::Range cell = sheet.cells(area.top, area.left);

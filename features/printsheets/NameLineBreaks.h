@@ -38,6 +38,12 @@ NameBreak nameLineBreak(const QString& line, double size, int heldLines,
 // blanks), or shown as it is where it holds no such blanks.
 QString brokenNameFormula(const QString& formulaR1C1, NameBreak at);
 
+// The formula of a name line that shows what `formulaR1C1` shows without the two blanks it ends in
+// where the seat has no honorific ("surname given-name  "): LibreOffice fits a line that shrinks
+// with its trailing blanks, which the page fitting, measuring the line's text, does not see, so
+// that such names printed at 7.2 to 7.5 points where those with an honorific printed at 8 or more.
+QString unpaddedNameFormula(const QString& formulaR1C1);
+
 // Every name line of `lines` (each the cells of one seat line) that its cell wraps, broken at its
 // blanks (nameLineBreak) at the cell's size and in its row's height.
 void breakWrappedNameLines(xl::Worksheet& sheet, const std::vector<xl::Rect>& lines);

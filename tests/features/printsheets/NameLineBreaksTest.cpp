@@ -110,6 +110,34 @@ TEST_F(NameLineCells, ALineThatShrinksOrFitsKeepsItsFormula) {
     }
 }
 
+// A name line without an honorific shows its name without the two blanks it ends in, which
+// LibreOffice fits a shrinking line with and the page fitting did not measure (its names printed
+// at 7.2 to 7.5 points: docs/decisions.md, "The chart's long names allow for LibreOffice's
+// narrower fit", amended 2026-12-30); a line with one shows as it is, and breaks as before.
+TEST_F(NameLineCells, ANameLineWithoutAnHonorificEndsWithTheName) {
+    struct Case {
+        const char* what;
+        QString seat;
+        QString shown;
+    };
+    const Case cases[] = {
+        {"NoHonorific", u"四十八願 佐和子  "_s, u"四十八願 佐和子"_s},
+        {"WithHonorific", u"四十八願 佐和子  様"_s, u"四十八願 佐和子  様"_s},
+        {"Surname alone, an honorific", u"武者小路  殿"_s, u"武者小路  殿"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        xl::Range cell = seatLine(c.seat, false, 1);
+        cell.setFormulaR1C1(unpaddedNameFormula(u"=RC[-1]"_s));
+        EXPECT_EQ(cell.text(), c.shown);
+    }
+    // Wrapped, it breaks at its blanks as a line of its own formula does.
+    xl::Range cell = seatLine(u"勘解由小路 喜三郎  くん"_s, true, 2);
+    cell.setFormulaR1C1(unpaddedNameFormula(u"=RC[-1]"_s));
+    breakWrappedNameLines(*sheet, lines);
+    EXPECT_EQ(cell.text(), u"勘解由小路\n喜三郎  くん"_s);
+}
+
 TEST(NameLineBreaks, TheBrokenFormulaPutsALineFeedInPlaceOfTheBlanks) {
     EXPECT_EQ(brokenNameFormula(u"='3.席次入力'!R[2]C"_s, NameBreak::BeforeHonorific),
               u"=IFERROR(LEFT('3.席次入力'!R[2]C,FIND(\"  \",'3.席次入力'!R[2]C)-1)&\"\n\"&"
