@@ -439,17 +439,55 @@ int alignOf(LabelAnchor anchor) {
     return xl::drawing::Align::Center;
 }
 
+// The turn, in degrees clockwise, of the text within its shape: a text written downwards or upwards
+// is turned a quarter; none where it is written across or stacked.
+std::optional<double> textTurnOf(const xl::drawing::TextFrame& frame) {
+    namespace d = xl::drawing;
+    switch (frame.orientation()) {
+    case d::TextOrientation::Horizontal:
+        return 0;
+    case d::TextOrientation::Downward:
+        return 90;
+    case d::TextOrientation::Upward:
+        return 270;
+    default:
+        return std::nullopt;
+    }
+}
+
+// The stretch down the sheet that the lines of a label set upright in a shape turned a quarter
+// take, centred in the box the shape prints in, where they outgrow that box: LibreOffice sets them
+// across the box's width, its side margins left out. None where they fit it.
+std::optional<LabelRoom> uprightLinesOutgrowingTheirBox(const xl::drawing::Shape& shape,
+                                                        double size) {
+    const xl::drawing::TextFrame frame = shape.textFrame();
+    const xl::drawing::Box box = shape.visualBounds();
+    const double across = box.width - frame.marginLeft() - frame.marginRight();
+    const double lines =
+        linesHeight(labelLinesAcross(frame.characters().text(), size, across), size);
+    if (lines <= box.height)
+        return std::nullopt;
+    const double middle = box.top + box.height / 2;
+    return LabelRoom{middle - lines / 2, middle + lines / 2};
+}
+
 // Every text of a drawing, the texts of its groups' shapes included, `factor` times as large and
 // at `points` at least. A label that its shape no longer holds at its new size stands where its
 // lines stay inside `room` (labelAnchor): centred, hanging from the shape's top down the strip
-// below the table, or standing on its bottom; without a room it hangs from the top.
+// below the table, or standing on its bottom; without a room it hangs from the top. A label set
+// upright in a shape turned a quarter (`turn`: the shape's and its groups' turns) stays centred as
+// the layout sheet draws it (its frame's top and bottom lie at the box's sides); where its lines
+// outgrow the box it prints in, `upright` takes the stretch they run over, so that its drawing may
+// move to keep them in its room.
 void raiseDrawingTexts(const xl::drawing::Shape& shape, double points, double factor = 1,
-                       const std::optional<LabelRoom>& room = std::nullopt) {
+                       const std::optional<LabelRoom>& room = std::nullopt,
+                       std::optional<LabelRoom>* upright = nullptr, double turn = 0) {
     namespace d = xl::drawing;
+    turn += shape.rotation();
     if (shape.type() == d::ShapeType::Group) {
         const d::ShapeRange items = shape.groupItems();
         for (int i = 1; i <= items.count(); ++i)
-            raiseDrawingTexts(items.item(i), points, factor, room);
+            raiseDrawingTexts(items.item(i), points, factor, room, upright, turn);
         return;
     }
     try {
@@ -459,6 +497,15 @@ void raiseDrawingTexts(const xl::drawing::Shape& shape, double points, double fa
         d::Font font = text.font();
         const double size = std::max(points, font.size() * factor);
         font.setSize(size);
+        if (const std::optional<double> textTurn = textTurnOf(shape.textFrame());
+            textTurn && textUprightInAQuarterTurn(turn, *textTurn)) {
+            const std::optional<LabelRoom> lines = uprightLinesOutgrowingTheirBox(shape, size);
+            if (upright && lines)
+                *upright = *upright ? LabelRoom{std::min((*upright)->top, lines->top),
+                                                std::max((*upright)->bottom, lines->bottom)}
+                                    : *lines;
+            return;
+        }
         if (!labelOverflowsItsShape(text.text(), size, shape.width(), shape.height()))
             return;
         const LabelAnchor anchor =
@@ -498,9 +545,11 @@ const PageBox* pageHolding(const std::vector<PageBox>& pages, const xl::drawing:
 
 // The drawings' labels raised to read at the scale the chart prints at, each standing in its
 // table's room, as far as the page that holds its drawing reaches (a page edge cuts a table taller
-// than a page): the sheet's rows stand as they print on `pages`.
+// than a page): the sheet's rows stand as they print on `pages`. A drawing whose label, set upright
+// in its turned shape, runs past that room (over the page's edge, where the margin takes its ink)
+// moves, where `mayMove`, the least that keeps the label and the drawing inside it.
 void raiseLabelsToScale(xl::Worksheet& sheet, const std::vector<ChartTable>& plans,
-                        const PagePlan& pages) {
+                        const PagePlan& pages, bool mayMove) {
     const SheetPositions at(sheet);
     const std::vector<PageBox> boxes = pageBoxes(at, pages.pages);
     std::map<QString, LabelRoom> rooms;
@@ -510,7 +559,7 @@ void raiseLabelsToScale(xl::Worksheet& sheet, const std::vector<ChartTable>& pla
                           labelRoom(at, plan));
     const double least = kSizeMargin * printing::kSmallestPrintedPoints * 100 / pages.zoom;
     for (int i = 1; i <= sheet.shapes().count(); ++i) {
-        const xl::drawing::Shape shape = sheet.shapes().item(i);
+        xl::drawing::Shape shape = sheet.shapes().item(i);
         if (!shape.name().startsWith(texts::kDrawingPrefix))
             continue;
         const auto found = rooms.find(shape.name());
@@ -519,9 +568,22 @@ void raiseLabelsToScale(xl::Worksheet& sheet, const std::vector<ChartTable>& pla
             continue;
         }
         LabelRoom room = found->second;
-        if (const PageBox* page = pageHolding(boxes, shape))
+        const PageBox* page = pageHolding(boxes, shape);
+        if (page)
             room = labelRoomOnPage(room, page->top, page->bottom);
-        raiseDrawingTexts(shape, least, 1, room);
+        std::optional<LabelRoom> upright;
+        raiseDrawingTexts(shape, least, 1, room, &upright);
+        if (!mayMove || !upright)
+            continue;
+        const LabelRoom inside =
+            page ? labelRoomOnPage(found->second, page->top + kPageEdgeClearance,
+                                   page->bottom - kPageEdgeClearance)
+                 : room;
+        if (upright->top >= inside.top && upright->bottom <= inside.bottom)
+            continue;
+        const PageBox printed = printedBox(shape);
+        shape.incrementTop(shiftIntoRoom(std::min(printed.top, upright->top),
+                                         std::max(printed.bottom, upright->bottom), inside));
     }
 }
 
@@ -1930,7 +1992,7 @@ std::size_t layChart(const PrintBook& book, const Arrangement& given, const Buil
     // Kept drawings keep the places the planner gave them.
     if (!options.keepTableDrawings)
         keepDrawingsOnTheirPages(sheet, plans, pages);
-    raiseLabelsToScale(sheet, plans, pages);
+    raiseLabelsToScale(sheet, plans, pages, !options.keepTableDrawings);
     keepMarksOnTheirPages(sheet, pages);
     if (titleInHeader)
         titleOnEveryPage(sheet, sheet.cells(3, header.titleColumn).text(), pages.zoom);

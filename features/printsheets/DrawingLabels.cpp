@@ -2,8 +2,11 @@
 
 #include "workbook/printing/DrawingTextWidth.h"
 
+#include <QString>
 #include <algorithm>
 #include <cmath>
+
+using namespace Qt::StringLiterals;
 
 namespace printsheets {
 namespace {
@@ -13,25 +16,52 @@ constexpr double kLabelAreaShare = 0.7071;
 // A label's line as LibreOffice sets the drawings' fonts: 8.9 points a line at 6.2 points on paper.
 constexpr double kLabelLineHeight = 1.45;
 
+// The characters that LibreOffice does not begin a line with (the long vowel mark, the small kana,
+// closing brackets and stops): "スイートピー葵" sets as ス, イー, ト, ピー, 葵.
+bool mayNotBeginALine(QChar c) {
+    static const QString kNoStart =
+        u"ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ、。，．・：；？！）」』】〕ｰｧｨｩｪｫｯｬｭｮ､｡･)"_s;
+    return kNoStart.contains(c);
+}
+
 } // namespace
 
 int labelLines(QStringView label, double points, double width) {
-    const double across = kLabelAreaShare * width;
+    return labelLinesAcross(label, points, kLabelAreaShare * width);
+}
+
+int labelLinesAcross(QStringView label, double points, double across) {
     int lines = 1;
     double used = 0;
+    double last = 0; // the width of the line's last character
+    int onLine = 0;
     for (QChar c : label) {
         const double w = printing::drawingTextEms(c) * points;
         if (used > 0 && used + w > across) {
             ++lines;
-            used = 0;
+            // A character that may not begin a line takes the one before it onto the new line,
+            // where that leaves a character on the line before and the two fit.
+            if (mayNotBeginALine(c) && onLine > 1 && last + w <= across) {
+                used = last;
+                onLine = 1;
+            } else {
+                used = 0;
+                onLine = 0;
+            }
         }
         used += w;
+        last = w;
+        ++onLine;
     }
     return lines;
 }
 
+double linesHeight(int lines, double points) {
+    return lines * kLabelLineHeight * points;
+}
+
 double labelLinesHeight(QStringView label, double points, double width) {
-    return labelLines(label, points, width) * kLabelLineHeight * points;
+    return linesHeight(labelLines(label, points, width), points);
 }
 
 bool labelOverflowsItsShape(QStringView label, double points, double width, double height) {
@@ -73,6 +103,12 @@ LabelAnchor labelAnchor(QStringView label, double points, double width, double h
             best = &p;
     }
     return best->anchor;
+}
+
+double shiftIntoRoom(double top, double bottom, const LabelRoom& room) {
+    if (bottom - top > room.bottom - room.top || top < room.top)
+        return room.top - top;
+    return std::min(0.0, room.bottom - bottom);
 }
 
 } // namespace printsheets

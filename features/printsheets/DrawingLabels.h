@@ -13,6 +13,12 @@ namespace printsheets {
 // holding as many whole characters as fit and one at least.
 int labelLines(QStringView label, double points, double width);
 
+// The lines `label` takes at `points` on lines `across` points long, as the lines above.
+int labelLinesAcross(QStringView label, double points, double across);
+
+// The height of `lines` lines at `points`, each 1.45 times the size.
+double linesHeight(int lines, double points);
+
 // The height of those lines, each 1.45 times the size (LibreOffice's line of the drawings' fonts).
 double labelLinesHeight(QStringView label, double points, double width);
 
@@ -47,5 +53,10 @@ LabelRoom labelRoomOnPage(const LabelRoom& table, double pageTop, double pageBot
 // that leaves the least of them outside, centred at a tie.
 LabelAnchor labelAnchor(QStringView label, double points, double width, double height, double top,
                         const LabelRoom& room);
+
+// The shift down the sheet that brings the stretch from `top` to `bottom` inside `room`: none where
+// it is inside, else the least that brings it inside, else the one that brings its top to the
+// room's top (the first lines kept, the rest running on down the room).
+double shiftIntoRoom(double top, double bottom, const LabelRoom& room);
 
 } // namespace printsheets

@@ -19,4 +19,11 @@ struct SheetBox {
 // from upside down, else the frame turned a quarter about its centre.
 SheetBox printedShapeBox(double rotation, double left, double top, double width, double height);
 
+// Whether the text of a shape turned `rotation` degrees clockwise prints upright across the box
+// the shape prints in while the shape is turned a quarter: its text itself turned `textTurn`
+// degrees within the shape (written downwards, 90). A long table drawn upright is a group turned
+// 270° whose table's text is written downwards, so that its lines run across the box it prints
+// in, as wide as its frame is high.
+bool textUprightInAQuarterTurn(double rotation, double textTurn);
+
 } // namespace printsheets

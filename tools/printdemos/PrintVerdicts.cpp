@@ -8,8 +8,11 @@
 #include <QSet>
 #include <QStringList>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -109,34 +112,67 @@ QStringList joinedPageTexts(const QList<PdfPage>& pages) {
 
 } // namespace
 
-bool printsBrokenAtItsBlank(const QString& name, const PdfPage& page) {
+namespace {
+
+// A name's surname and given name, without blanks; none where it has no blank or either is empty.
+std::optional<std::pair<QString, QString>> nameParts(const QString& name) {
     const qsizetype blank = std::max(name.indexOf(u' '), name.indexOf(u'　'));
     if (blank <= 0)
-        return false;
+        return std::nullopt;
     const QString surname = withoutBlanks(name.left(blank));
     const QString given = withoutBlanks(name.mid(blank + 1));
     if (surname.isEmpty() || given.isEmpty())
+        return std::nullopt;
+    return std::pair{surname, given};
+}
+
+// Whether the page holds a word ending in the name's surname and a word beginning with its given
+// name that stand as `follows` (the surname's word, the given name's) takes them.
+bool printsItsParts(const QString& name, const PdfPage& page,
+                    const std::function<bool(const PdfWord&, const PdfWord&)>& follows) {
+    const auto parts = nameParts(name);
+    if (!parts)
         return false;
     for (const PdfWord& first : page.words) {
-        if (!withoutBlanks(first.text).endsWith(surname))
+        if (!withoutBlanks(first.text).endsWith(parts->first))
             continue;
-        for (const PdfWord& second : page.words) {
-            const bool below = second.yMin >= first.yMin + first.height() / 2 &&
-                               second.yMin <= first.yMax + first.height();
-            const bool under = second.xMin < first.xMax && first.xMin < second.xMax;
-            if (below && under && withoutBlanks(second.text).startsWith(given))
+        for (const PdfWord& second : page.words)
+            if (follows(first, second) && withoutBlanks(second.text).startsWith(parts->second))
                 return true;
-        }
     }
     return false;
 }
 
+} // namespace
+
+bool printsBrokenAtItsBlank(const QString& name, const PdfPage& page) {
+    return printsItsParts(name, page, [](const PdfWord& first, const PdfWord& second) {
+        const bool below = second.yMin >= first.yMin + first.height() / 2 &&
+                           second.yMin <= first.yMax + first.height();
+        const bool under = second.xMin < first.xMax && first.xMin < second.xMax;
+        return below && under;
+    });
+}
+
+bool printsOnOneLine(const QString& name, const PdfPage& page) {
+    return printsItsParts(name, page, [](const PdfWord& first, const PdfWord& second) {
+        const bool level = std::abs(second.yMin - first.yMin) < first.height() / 2;
+        const bool next = second.xMin >= first.xMax - first.height() / 4 &&
+                          second.xMin <= first.xMax + first.height();
+        return level && next;
+    });
+}
+
+bool printsInPlace(const QString& name, const PdfPage& page) {
+    return printsOnOneLine(name, page) || printsBrokenAtItsBlank(name, page);
+}
+
 namespace {
 
-// Whether the page prints the name whole: on one line, its words following each other in the
-// page's reading order (`joined`: the page's text without blanks), or broken at its blank.
+// Whether the page prints the name whole: its words following each other in the page's reading
+// order (`joined`: the page's text without blanks), or its parts in place on the page.
 bool printsWhole(const QString& name, const PdfPage& page, const QString& joined) {
-    return joined.contains(withoutBlanks(name)) || printsBrokenAtItsBlank(name, page);
+    return joined.contains(withoutBlanks(name)) || printsInPlace(name, page);
 }
 
 // The seated names that no page prints whole: a name cut by its cell or by a page edge, or not

@@ -65,6 +65,16 @@ QList<int> sparsePages(const QList<testsupport::PdfPage>& pages,
 // and, on the line below and under it, a word beginning with the given name.
 bool printsBrokenAtItsBlank(const QString& name, const testsupport::PdfPage& page);
 
+// Whether the page prints the name (surname, blank, given name) on one line by the words' places:
+// a word ending in the surname and, level with it and next to its right, a word beginning with the
+// given name. The page's reading order may part them: a copy mark over the seat lines put its word
+// between the two, and the given name first ("直子 様 copy 関" for "関 直子" printed whole).
+bool printsOnOneLine(const QString& name, const testsupport::PdfPage& page);
+
+// Whether the page prints the name's parts where a whole name stands: on one line, or broken at
+// its blank.
+bool printsInPlace(const QString& name, const testsupport::PdfPage& page);
+
 // The pages, of a sheet of several, that print none of `names` whole (the people seated at the
 // tables) while another page prints one: a page of a sheet's heading alone, or of its empty
 // tables' blocks.

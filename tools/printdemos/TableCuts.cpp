@@ -63,7 +63,7 @@ TableCuts tablesCutFromTheirNames(const install::DemoEvent& event,
             const bool holdsGuest =
                 std::any_of(guests->second.begin(), guests->second.end(), [&](const QString& g) {
                     return texts[i].contains(tableTextWithoutBlanks(g)) ||
-                           printsBrokenAtItsBlank(g, pages[i]);
+                           printsInPlace(g, pages[i]);
                 });
             guestPages += holdsGuest ? 1 : 0;
             const bool holdsName =

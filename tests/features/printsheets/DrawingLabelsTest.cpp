@@ -100,5 +100,39 @@ TEST(DrawingLabels, ALabelWhoseTableLiesOnAnotherPageTakesItsDrawingsPageForItsR
               LabelAnchor::Top);
 }
 
+// A label set upright in a turned shape stays centred (anchored to the frame's top, LibreOffice set
+// its characters out of their reading order), so that where its lines run past its room its drawing
+// moves: the least shift that brings the drawing and its lines inside, or, where they outgrow the
+// room, the one that keeps their top inside (gen-59-200: "カサ" of "カサブランカ桜梅茜" above page
+// 7's top edge; gen-41-157: "ト", "ピー" of "スイートピー葵" below page 12's foot).
+TEST(DrawingLabels, ALabelRunningPastItsRoomShiftsTheLeastThatBringsItInside) {
+    struct Case {
+        const char* what;
+        double top, bottom;
+        double shift;
+    };
+    // The room runs from 100 to 300.
+    const Case cases[] = {
+        {"Inside", 120, 280, 0},
+        {"OverTheTop", 66, 245, 34},
+        {"PastTheFoot", 180, 340, -40},
+        {"TallerThanTheRoom", 50, 400, 50},
+        {"TallerThanTheRoomBelowItsTop", 150, 400, -50},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_DOUBLE_EQ(shiftIntoRoom(c.top, c.bottom, {100, 300}), c.shift);
+    }
+    // Five lines of two characters across the 55.7 points a turned frame prints wide at 24.72
+    // points: 179 points, past the 111.4 points it prints high.
+    EXPECT_EQ(labelLinesAcross(u"カサブランカ桜梅茜", 24.72, 55.7), 5);
+    EXPECT_NEAR(linesHeight(5, 24.72), 179.2, 0.1);
+    // A long vowel mark does not begin a line: it takes the character before it along, as
+    // LibreOffice set gen-41-157's label (ス, イー, ト, ピー, 葵; by the widths alone four lines).
+    EXPECT_EQ(labelLinesAcross(u"スイートピー葵", 10, 25), 5);
+    // Where the two do not fit a line, the mark begins one.
+    EXPECT_EQ(labelLinesAcross(u"スイートピー葵", 10, 15), 7);
+}
+
 } // namespace
 } // namespace printsheets

@@ -36,5 +36,26 @@ TEST(PrintedShapeBox, AQuarterTurnPrintsTheFrameTurnedAboutItsCentre) {
     }
 }
 
+// A long table drawn upright is a group turned 270° whose table's text is written downwards: its
+// lines print upright, across the box the group prints in (gen-59-200's "カサブランカ桜梅茜", two
+// characters a line across the frame's 55.7 points of height, where its 111.4 points of width gave
+// three). Upright shapes, and quarter turns whose text is then turned too, are not such labels.
+TEST(PrintedShapeBox, AQuarterTurnedShapesTextWrittenDownwardsPrintsUpright) {
+    struct Case {
+        const char* what;
+        double rotation, textTurn;
+        bool upright;
+    };
+    for (const Case& c : {
+             Case{"three quarters, written downwards", 270, 90, true},
+             Case{"a quarter, written upwards", 90, 270, true},
+             Case{"a quarter, written downwards: upside down", 90, 90, true},
+             Case{"three quarters, written across", 270, 0, false},
+             Case{"upright, written downwards", 0, 90, false},
+             Case{"upright, written across", 0, 0, false},
+         })
+        EXPECT_EQ(textUprightInAQuarterTurn(c.rotation, c.textTurn), c.upright) << c.what;
+}
+
 } // namespace
 } // namespace printsheets

@@ -325,4 +325,35 @@ TEST(NamesPrintedWhole, ANameBrokenAtItsBlankOverTwoLinesOfItsCell) {
         << "a name without a blank has nowhere to break";
 }
 
+// A name printed whole on one line is a word ending in its surname and, level with it and next to
+// its right, a word beginning with its given name, whatever order the page's words are read in: a
+// copy mark over the seat lines put its word between the two and the given name first (gen-59-192's
+// "直子 様 copy 関" for "関 直子 様" printed whole on one line), which the page's text in reading
+// order did not spell.
+TEST(NamesPrintedWhole, ANameOnOneLineByItsWordsPlacesWhateverTheirReadingOrder) {
+    const QString name = u"関 直子"_s;
+    struct LineCase {
+        const char* what;
+        PdfWord second;
+        bool whole;
+    };
+    // The surname's word at 11 points; a blank of 2 points before the given name.
+    const PdfWord surname{u"関"_s, 189, 853, 197.6, 864};
+    const PdfWord copy{u"copy"_s, 146, 852, 182, 871};
+    const LineCase cases[] = {
+        {"the given name next to the surname", {u"直子"_s, 199.5, 853, 216.7, 864}, true},
+        {"with the honorific in its word", {u"直子様"_s, 199.5, 853, 229, 864}, true},
+        {"a column further right", {u"直子"_s, 307, 853, 324, 864}, false},
+        {"left of the surname", {u"直子"_s, 160, 853, 177, 864}, false},
+        {"on the line below", {u"直子"_s, 199.5, 866, 216.7, 877}, false},
+        {"the given name cut", {u"直"_s, 199.5, 853, 208, 864}, false},
+    };
+    for (const LineCase& c : cases) {
+        PdfPage page;
+        page.words << c.second << copy << surname;
+        EXPECT_EQ(printdemos::printsOnOneLine(name, page), c.whole) << c.what;
+        EXPECT_EQ(printdemos::printsInPlace(name, page), c.whole) << c.what;
+    }
+}
+
 } // namespace
