@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
 
 namespace xl::formula {
@@ -49,23 +50,42 @@ void Calculator::blockRewritten(SheetId sheet, const Rect& rect,
 }
 
 void Calculator::nameChanged(QStringView name) {
-    definitions_.clear();
+    forgetDefinitions();
     graph_.nameChanged(name);
 }
 
 void Calculator::namesChanged(const std::vector<QString>& names) {
-    definitions_.clear();
+    forgetDefinitions();
     graph_.namesChanged(names);
 }
 
 void Calculator::localNamesChanged(SheetId scope, const std::vector<QString>& names) {
-    definitions_.clear();
+    forgetDefinitions();
     graph_.localNamesChanged(scope, names);
 }
 
 void Calculator::sheetOrderChanged() {
-    definitions_.clear();
+    forgetDefinitions();
     graph_.sheetOrderChanged();
+}
+
+void Calculator::forgetDefinitions() {
+    definitions_.clear();
+    recordNames_.fill({});
+}
+
+FormulaPtr Calculator::recordName(const QString& name, SheetId qualifier, SheetId hostSheet) const {
+    // A text without storage of its own (a literal's) is not kept by a share of it.
+    if (!name.data_ptr().isMutable())
+        return definedName(name, qualifier, hostSheet);
+    RecordName& slot =
+        recordNames_[(reinterpret_cast<std::uintptr_t>(name.constData()) >> 4) % kRecordNames];
+    if (slot.name.constData() == name.constData() && slot.name.size() == name.size() &&
+        slot.qualifier == qualifier && slot.hostSheet == hostSheet)
+        return slot.found;
+    FormulaPtr found = definedName(name, qualifier, hostSheet);
+    slot = {name, qualifier, hostSheet, found};
+    return found;
 }
 
 FormulaPtr Calculator::definedName(QStringView name, SheetId qualifier, SheetId hostSheet) const {
@@ -78,13 +98,13 @@ FormulaPtr Calculator::definedName(QStringView name, SheetId qualifier, SheetId 
 }
 
 void Calculator::sheetRemoved(SheetId sheet) {
-    definitions_.clear();
+    forgetDefinitions();
     graph_.sheetRemoved(sheet);
     blocks_.invalidateSheet(sheet);
 }
 
 void Calculator::reset() {
-    definitions_.clear();
+    forgetDefinitions();
     graph_.clear();
     blocks_.clear();
     evaluating_.clear();
@@ -95,6 +115,11 @@ void Calculator::reset() {
 
 Value Calculator::value(SheetId sheet, CellPos cell) {
     const CellKey key(sheet, cell);
+    // A cell being computed stays dirty until its value is stored (but in the passes of
+    // iterative calculation, which read its last value as a clean cell's): a clean cell is
+    // read as it stands, without asking whether it is being computed.
+    if (!graph_.isDirty(key))
+        return stored_.cellValue(sheet, cell);
     if (evaluating_.contains(key)) {
         // Read while being computed: a circle the graph could not see in advance. Iterative
         // calculation takes the cell's last value.
@@ -103,8 +128,7 @@ Value Calculator::value(SheetId sheet, CellPos cell) {
         closeCircle(key);
         return 0.0;
     }
-    if (graph_.isDirty(key))
-        bringUpToDate(std::vector<CellKey>{key});
+    bringUpToDate(std::vector<CellKey>{key});
     return stored_.cellValue(sheet, cell);
 }
 

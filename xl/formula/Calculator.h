@@ -41,6 +41,7 @@
 #include "xl/formula/EvaluationContext.h"
 #include "xl/formula/LookupVector.h"
 
+#include <array>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -124,6 +125,7 @@ public:
     void forEachValue(SheetId sheet, const Rect& rect, const CellVisitor& visit) override;
     std::optional<Rect> usedArea(SheetId sheet) override { return stored_.usedArea(sheet); }
     FormulaPtr definedName(QStringView name, SheetId qualifier, SheetId hostSheet) const override;
+    FormulaPtr recordName(const QString& name, SheetId qualifier, SheetId hostSheet) const override;
     std::vector<SheetId> sheetsFromTo(SheetId first, SheetId last) const override {
         return stored_.sheetsFromTo(first, last);
     }
@@ -188,11 +190,26 @@ private:
         }
     };
 
+    // Forgets the definitions found (a name or the sheets changed).
+    void forgetDefinitions();
+
     EvaluationContext& stored_;
     FormulaStore& formulas_;
     // The definitions found for the names formulas use (nullptr for none), looked up once until
     // a name or the sheets change: every evaluation of a formula looks its names up.
     mutable std::unordered_map<NameUse, FormulaPtr, NameUseHash, NameUseEqual> definitions_;
+    // The last definitions found for the names of compiled records, by where the record keeps
+    // the name's text: one record serves many cells, and its text is known by its address
+    // without being hashed. Each keeps a share of the text, so that no other text can come to
+    // lie at that address while it is remembered.
+    struct RecordName {
+        QString name;
+        SheetId qualifier = kThisSheet;
+        SheetId hostSheet = 0;
+        FormulaPtr found;
+    };
+    static constexpr std::size_t kRecordNames = 16;
+    mutable std::array<RecordName, kRecordNames> recordNames_;
     DependencyGraph graph_;
     BlockCache blocks_;
     std::unordered_set<CellKey, CellKeyHash> evaluating_;

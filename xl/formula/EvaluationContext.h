@@ -35,6 +35,11 @@ public:
     // compare without regard to case; nullptr when there is no such name.
     virtual FormulaPtr definedName(QStringView name, SheetId qualifier,
                                    SheetId hostSheet) const = 0;
+    // The same for a name as a compiled formula holds it (Formula::text): a context may
+    // remember what it found for that very text, which every evaluation of the record asks.
+    virtual FormulaPtr recordName(const QString& name, SheetId qualifier, SheetId hostSheet) const {
+        return definedName(name, qualifier, hostSheet);
+    }
     // The sheets a reference across sheets ("Sheet1:Sheet3!A1") covers: `first`, `last` and every
     // sheet between them in tab order, whichever of the two comes first; empty when either no
     // longer exists. The default knows only a span of one sheet.

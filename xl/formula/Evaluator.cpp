@@ -3,6 +3,7 @@
 #include "xl/formula/functions/FunctionCall.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <new>
 #include <vector>
@@ -194,7 +195,7 @@ Operand Evaluator::referenceAcrossSheets(const AreaRef& area) const {
 Operand Evaluator::name(const Formula& formula, const Node& node) {
     if (node.sheet == kDeletedSheet || (node.sheet != kThisSheet && !context_.hasSheet(node.sheet)))
         return ErrorValue::Ref;
-    const FormulaPtr definition = context_.definedName(formula.text(node), node.sheet, hostSheet_);
+    const FormulaPtr definition = context_.recordName(formula.text(node), node.sheet, hostSheet_);
     if (!definition || nameDepth_ >= kMaxNameDepth)
         return ErrorValue::Name;
     if (!definition->keptText().isEmpty()) {
@@ -238,14 +239,84 @@ Operand Evaluator::applyUnary(Operator op, const Operand& operand) {
     return apply(toValue(operand));
 }
 
+namespace {
+
+// A node whose operand outside an array context is one value, or a reference that an operator
+// other than a reference operator reads as one value: the operator then takes the value
+// straight (Evaluator::valueOf), with no operand in between.
+bool readsAsOneValue(const Formula& formula, const Node& node) {
+    switch (node.kind) {
+    case NodeKind::Number:
+    case NodeKind::Text:
+    case NodeKind::Boolean:
+    case NodeKind::Error:
+        return true;
+    case NodeKind::Reference:
+        return !formula.area(node).spansSheets();
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 Operand Evaluator::binary(const Formula& formula, const Node& node) {
-    std::vector<const Node*> spine;
+    // The operators from the innermost out; nearly every chain is short enough to keep in place.
+    constexpr int kKeptInPlace = 8;
+    std::array<const Node*, kKeptInPlace> kept{};
+    std::vector<const Node*> longer;
+    int depth = 0;
     const Node* left = &node;
-    for (; left->kind == NodeKind::Binary; left = &formula.child(*left, 0))
-        spine.push_back(left);
-    Operand result = evaluate(formula, *left);
-    for (auto it = spine.rbegin(); it != spine.rend(); ++it)
-        result = applyBinary((*it)->op, result, evaluate(formula, formula.child(**it, 1)));
+    for (; left->kind == NodeKind::Binary; left = &formula.child(*left, 0), ++depth) {
+        if (depth < kKeptInPlace)
+            kept[std::size_t(depth)] = left;
+        else
+            longer.push_back(left);
+    }
+    const auto step = [&](int i) {
+        return i < kKeptInPlace ? kept[std::size_t(i)] : longer[std::size_t(i - kKeptInPlace)];
+    };
+    // Outside an array context an arithmetic, comparison or text operator reads each side as one
+    // value (applyBinary): while the sides are single values the chain is computed on values.
+    const auto readsValues = [&](int i) {
+        return !arrayContext_ && !isReferenceOperator(step(i)->op);
+    };
+    int i = depth - 1;
+    Value scalar;
+    if (readsValues(i) && readsAsOneValue(formula, *left)) {
+        scalar = valueOf(formula, *left);
+    } else {
+        // A reference there is read as applyBinary reads it; an array is taken element by
+        // element.
+        Operand first = evaluate(formula, *left);
+        if (!readsValues(i) || first.isArray())
+            return applyBinaries(formula, std::move(first), i, step);
+        scalar = toValue(first);
+    }
+    for (; i >= 0; --i) {
+        const Node& right = formula.child(*step(i), 1);
+        if (!readsValues(i))
+            break;
+        if (readsAsOneValue(formula, right)) {
+            scalar = applyScalar(step(i)->op, scalar, valueOf(formula, right), date1904_);
+            continue;
+        }
+        Operand rightOperand = evaluate(formula, right);
+        if (rightOperand.isArray()) {
+            Operand result = applyBinary(step(i)->op, Operand(std::move(scalar)), rightOperand);
+            return applyBinaries(formula, std::move(result), i - 1, step);
+        }
+        scalar = applyScalar(step(i)->op, scalar, toValue(rightOperand), date1904_);
+    }
+    if (i < 0)
+        return scalar;
+    return applyBinaries(formula, Operand(std::move(scalar)), i, step);
+}
+
+template <typename Step>
+Operand Evaluator::applyBinaries(const Formula& formula, Operand result, int from, Step&& step) {
+    for (int i = from; i >= 0; --i)
+        result = applyBinary(step(i)->op, result, evaluate(formula, formula.child(*step(i), 1)));
     return result;
 }
 
@@ -380,21 +451,68 @@ Value Evaluator::toValue(const Operand& operand) {
     const AreaList& areas = operand.areas();
     if (areas.size() != 1)
         return ErrorValue::Value;
-    const Rect& r = areas.front().rect;
+    return intersectionValue(areas.front().sheet, areas.front().rect);
+}
+
+Value Evaluator::intersectionValue(SheetId sheet, const Rect& r) {
     // Implicit intersection: a row or column the host cell shares with a one-wide range.
     int row = r.top;
     int column = r.left;
-    if (r.rowCount() > 1) {
+    if (r.bottom > r.top) {
         if (host_.row < r.top || host_.row > r.bottom)
             return ErrorValue::Value;
         row = host_.row;
     }
-    if (r.columnCount() > 1) {
+    if (r.right > r.left) {
         if (host_.column < r.left || host_.column > r.right)
             return ErrorValue::Value;
         column = host_.column;
     }
-    return cellValue(areas.front().sheet, {row, column});
+    return cellValue(sheet, {row, column});
+}
+
+Value Evaluator::referenceValue(const AreaRef& area) {
+    const SheetId sheet = area.sheet == kThisSheet ? hostSheet_ : area.sheet;
+    if (sheet == kDeletedSheet || !context_.hasSheet(sheet))
+        return ErrorValue::Ref;
+    return intersectionValue(sheet, area.rect(host_));
+}
+
+Value Evaluator::valueOf(const Formula& formula, const Node& node) {
+    switch (node.kind) {
+    case NodeKind::Number:
+    case NodeKind::Text:
+    case NodeKind::Boolean:
+    case NodeKind::Error:
+        return formula.literal(node);
+    case NodeKind::Missing:
+        return Value();
+    case NodeKind::Reference:
+        if (const AreaRef& area = formula.area(node); !area.spansSheets())
+            return referenceValue(area);
+        break;
+    case NodeKind::Name: {
+        // As name() does, the definition's root read as a value.
+        if (node.sheet == kDeletedSheet ||
+            (node.sheet != kThisSheet && !context_.hasSheet(node.sheet)))
+            return ErrorValue::Ref;
+        const FormulaPtr definition =
+            context_.recordName(formula.text(node), node.sheet, hostSheet_);
+        if (!definition || nameDepth_ >= kMaxNameDepth)
+            return ErrorValue::Name;
+        if (!definition->keptText().isEmpty()) {
+            readKeptName_ = true;
+            return ErrorValue::Ref;
+        }
+        ++nameDepth_;
+        Value result = valueOf(*definition, definition->root());
+        --nameDepth_;
+        return result;
+    }
+    default:
+        break;
+    }
+    return toValue(evaluate(formula, node));
 }
 
 Value Evaluator::cellValue(SheetId sheet, CellPos cell) {

@@ -43,6 +43,10 @@ public:
     // array by its top-left value. An empty cell stays empty.
     Value toValue(const Operand& operand);
     Value cellValue(SheetId sheet, CellPos cell);
+    // The same as toValue(evaluate(formula, node)), without an operand in between where the node
+    // is a literal, a reference to one sheet or a defined name: the arguments of nearly every
+    // call are such nodes, and a reference read so makes no list of areas.
+    Value valueOf(const Formula& formula, const Node& node);
 
     // Whether an array formula is being computed: IF then works element by element too, as it
     // does in the application only there (not in an argument that SUMPRODUCT takes as an array).
@@ -71,11 +75,19 @@ private:
         ValueArray own_;
     };
     Operand reference(const AreaRef& area) const;
+    // The value of a reference to one sheet at the host, as toValue reads its area.
+    Value referenceValue(const AreaRef& area);
+    // The value of `sheet`'s block `r` at the host: its one cell, or the cell of the host's row
+    // or column in a one-wide block (implicit intersection).
+    Value intersectionValue(SheetId sheet, const Rect& r);
     Operand referenceAcrossSheets(const AreaRef& area) const;
     Operand name(const Formula& formula, const Node& node);
     Operand unary(const Formula& formula, const Node& node);
     Operand applyUnary(Operator op, const Operand& operand);
     Operand binary(const Formula& formula, const Node& node);
+    // The operators step(from), step(from - 1) … step(0) of a chain applied to `result` in turn.
+    template <typename Step>
+    Operand applyBinaries(const Formula& formula, Operand result, int from, Step&& step);
     Operand applyBinary(Operator op, const Operand& left, const Operand& right);
     Operand referenceOperator(Operator op, const Operand& left, const Operand& right) const;
     // In an array context a reference operand of an operator stands for its values.

@@ -61,23 +61,6 @@ AreaReference AreaRef::at(CellPos host) const {
     return area;
 }
 
-Rect AreaRef::rect(CellPos host) const {
-    Rect r{1, 1, kMaxRows, kMaxColumns};
-    if (kind != AreaReference::Kind::WholeColumns) {
-        const int first = firstRow.resolve(host.row, kMaxRows);
-        const int last = lastRow.resolve(host.row, kMaxRows);
-        r.top = std::min(first, last);
-        r.bottom = std::max(first, last);
-    }
-    if (kind != AreaReference::Kind::WholeRows) {
-        const int first = firstColumn.resolve(host.column, kMaxColumns);
-        const int last = lastColumn.resolve(host.column, kMaxColumns);
-        r.left = std::min(first, last);
-        r.right = std::max(first, last);
-    }
-    return r;
-}
-
 bool AreaRef::isAbsolute() const {
     switch (kind) {
     case AreaReference::Kind::WholeColumns:

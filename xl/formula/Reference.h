@@ -64,8 +64,23 @@ struct AreaRef {
     static AreaRef fromArea(const AreaReference& area, CellPos host, SheetId sheet = kThisSheet);
     AreaReference at(CellPos host) const;
     // The same as at(host).rect(), resolved straight into the rectangle (the dependency graph
-    // links every formula's areas through it).
-    Rect rect(CellPos host) const;
+    // links every formula's areas through it, the evaluator reads every reference by it: inline).
+    Rect rect(CellPos host) const {
+        Rect r{1, 1, kMaxRows, kMaxColumns};
+        if (kind != AreaReference::Kind::WholeColumns) {
+            const int first = firstRow.resolve(host.row, kMaxRows);
+            const int last = lastRow.resolve(host.row, kMaxRows);
+            r.top = first < last ? first : last;
+            r.bottom = first < last ? last : first;
+        }
+        if (kind != AreaReference::Kind::WholeRows) {
+            const int first = firstColumn.resolve(host.column, kMaxColumns);
+            const int last = lastColumn.resolve(host.column, kMaxColumns);
+            r.left = first < last ? first : last;
+            r.right = first < last ? last : first;
+        }
+        return r;
+    }
     // True when no part is relative, so the area is the same at every host.
     bool isAbsolute() const;
     bool spansSheets() const { return lastSheet != kThisSheet; }

@@ -32,9 +32,9 @@ WildcardPattern::WildcardPattern(QStringView pattern) {
 // Greedy matching that returns to the last "*" on a mismatch: linear in practice, and never
 // worse than text × pattern.
 bool WildcardPattern::matchesFrom(QStringView text, bool wholeText) const {
-    std::size_t p = 0;
+    qsizetype p = 0;
     qsizetype t = 0;
-    std::size_t starP = std::size_t(-1);
+    qsizetype starP = -1;
     qsizetype starT = 0;
     for (;;) {
         if (p == elements_.size() && (!wholeText || t == text.size()))
@@ -50,7 +50,7 @@ bool WildcardPattern::matchesFrom(QStringView text, bool wholeText) const {
             ++t;
             continue;
         }
-        if (starP == std::size_t(-1) || starT >= text.size())
+        if (starP == -1 || starT >= text.size())
             return false;
         p = starP + 1;
         t = ++starT;

@@ -6,7 +6,7 @@
 
 #include <QChar>
 #include <QStringView>
-#include <vector>
+#include <QVarLengthArray>
 
 namespace xl::formula {
 
@@ -30,7 +30,8 @@ private:
     };
     bool matchesFrom(QStringView text, bool wholeText) const;
 
-    std::vector<Element> elements_;
+    // In place for the patterns formulas write (SEARCH makes one at each call).
+    QVarLengthArray<Element, 32> elements_;
 };
 
 } // namespace xl::formula

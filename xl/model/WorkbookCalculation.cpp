@@ -33,7 +33,17 @@ WorkbookCalculation::~WorkbookCalculation() = default;
 Worksheet* WorkbookCalculation::sheetOf(formula::SheetId id) const {
     if (id < 0)
         return nullptr;
-    return book_.sheetWithId(static_cast<std::uint32_t>(id));
+    const auto& sheets = book_.sheets();
+    std::size_t& place = sheetPlaces_[std::size_t(id) % kSheetPlaces];
+    if (place < sheets.size() && sheets[place]->id() == static_cast<std::uint32_t>(id))
+        return sheets[place].get();
+    for (std::size_t i = 0; i < sheets.size(); ++i) {
+        if (sheets[i]->id() == static_cast<std::uint32_t>(id)) {
+            place = i;
+            return sheets[i].get();
+        }
+    }
+    return nullptr;
 }
 
 namespace {

@@ -155,6 +155,10 @@ private:
                const std::vector<std::pair<QString, std::optional<formula::SheetId>>>& sheets);
 
     Worksheet* sheetOf(formula::SheetId id) const;
+    // Where each sheet id was last found in the book's list, by the id's low bits, checked at
+    // each use: every cell a formula reads asks for its sheet.
+    static constexpr std::size_t kSheetPlaces = 8;
+    mutable std::array<std::size_t, kSheetPlaces> sheetPlaces_{};
 
     struct PendingFormula {
         std::uint32_t sheet;

@@ -201,3 +201,36 @@ TEST_F(Evaluation, ACallRepeatedInAFormulaGivesWhatEachOfItsCallsGives) {
         {u"=SUM(INDEX(B1:B3,2):B3)+SUM(INDEX(B1:B3,2):B3)"_s, 100},
     });
 }
+
+// Arguments and operators read a literal, a reference or a name straight as one value: a range
+// there gives the host's row or column of it, a reference a function returns is read beside an
+// operator as its cell's value, an operator beside an array still works element by element, and
+// a name defined anew is read anew by the formulas that read it before.
+TEST_F(Evaluation, OperandsReadAsOneValueGiveWhatTheirReferencesHold) {
+    ASSERT_FALSE(book.defineName(u"Rate"_s, u"=Data!R1C2"_s));
+    ASSERT_FALSE(book.defineName(u"Column"_s, u"=Data!R1C2:R3C2"_s));
+    struct AtHost {
+        QStringView host;
+        QString formula;
+        Value expected;
+    };
+    for (const AtHost& c : std::initializer_list<AtHost>{
+             {u"C2", u"=ABS(A1:A10)"_s, Value(2)},
+             {u"C20", u"=ABS(A1:A10)"_s, Value(ErrorValue::Value)},
+             {u"C3", u"=LEN(Column)&\"|\"&Column"_s, Value(u"2|30"_s)},
+             {u"C2", u"=A1:A10&\"|\"&A1:C1&\"|\""_s, Value(u"2||"_s)},
+             {u"C2", u"=IF(A1:A10=2,\"two\",\"other\")"_s, Value(u"two"_s)},
+             {u"C4", u"=INDEX(B1:B3,2)&\"x\""_s, Value(u"20x"_s)},
+             {u"C4", u"=SUM(INDEX(B1:B3,2)+{1,2})"_s, Value(43)},
+             {u"C4", u"=SUM(B1+{1,2})"_s, Value(23)},
+             {u"C2", u"=SUM(B1:B2*{1,2})"_s, Value(60)},
+             {u"C20", u"=SUM(B1:B2*{1,2})"_s, Value(ErrorValue::Value)},
+             {u"C4", u"=Rate+Rate*2"_s, Value(30)},
+         }) {
+        SCOPED_TRACE(c.formula.toStdString());
+        formula(c.host, c.formula);
+        EXPECT_EQ(value(c.host), c.expected);
+    }
+    ASSERT_FALSE(book.defineName(u"Rate"_s, u"=Data!R2C2"_s));
+    EXPECT_EQ(value(u"C4"), Value(60)) << "the name read as it is defined now";
+}

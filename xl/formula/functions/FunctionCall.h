@@ -30,7 +30,7 @@ public:
         return evaluator_.evaluateAsArray(formula_, formula_.child(node_, i));
     }
     // One value (see Evaluator::toValue); an empty cell stays empty.
-    Value value(int i) { return evaluator_.toValue(operand(i)); }
+    Value value(int i) { return evaluator_.valueOf(formula_, formula_.child(node_, i)); }
     Checked<double> number(int i) { return toNumber(value(i), evaluator_.date1904()); }
     // The argument truncated toward zero, or `otherwise` when it was not given at all.
     Checked<double> integer(int i, double otherwise);
