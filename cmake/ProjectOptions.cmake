@@ -44,6 +44,18 @@ target_compile_definitions(project_options INTERFACE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_NARROWING_CONVERSIONS_IN_CONNECT
     QT_NO_KEYWORDS)
 
+# lld links the sanitizer tree's fifty test programs, each near a hundred megabytes, in 60% of
+# the CPU time GNU ld takes (docs/benchmarks.md). A compiler or machine without it links with its
+# default linker.
+option(FESTERIA_USE_LLD "Link with lld where the compiler can" ON)
+if(FESTERIA_USE_LLD)
+    include(CheckLinkerFlag)
+    check_linker_flag(CXX -fuse-ld=lld FESTERIA_HAS_LLD)
+    if(FESTERIA_HAS_LLD)
+        target_link_options(project_options INTERFACE -fuse-ld=lld)
+    endif()
+endif()
+
 if(FESTERIA_FUZZ)
     # Every library is built for coverage so that the fuzzer sees into the readers.
     target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined)

@@ -10,7 +10,7 @@ packages="build-essential cmake ninja-build ccache pkg-config
   qt6-translations-l10n fonts-noto-cjk xvfb xauth x11-utils openbox xdotool libreoffice-calc-nogui
   python3-uno
   rsync poppler-utils
-  clang libclang-rt-dev"
+  clang libclang-rt-dev lld"
 command -v npm >/dev/null 2>&1 || packages="$packages nodejs npm"
 missing=""
 for p in $packages; do
