@@ -100,7 +100,6 @@ std::vector<std::pair<int, int>> strips(const printing::CellLine& line,
     if (sparing)
         rules.weighedPast = kSparedCutsPast;
     rules.leastShare = fillShort ? kLeastPageShare : 0;
-    rules.sparesFootStarts = true;
     const std::vector<int> starts = printing::pageStarts(line, capacity, rules);
     std::vector<std::pair<int, int>> result;
     result.reserve(starts.size() + 1);
