@@ -18,9 +18,9 @@ namespace printsheets {
 // one page's tables takes only where no page holds it in the template's form and one page holds
 // it in the sides form.
 enum class ChartForm { Template, Sides };
-// Whether a chart may take the sides form at all. Off: its layout is built and tested, but the
-// charts it was measured on have not all been printed and seen in it.
-inline constexpr bool kSidesFormTaken = false;
+// Whether a chart may take the sides form at all: on, the charts it was measured on printed and
+// seen in it.
+inline constexpr bool kSidesFormTaken = true;
 
 // The sheet rows a page of the chart may span: LibreOffice 7.4 draws the cell texts of no more
 // than about 1,022 rows of a page (a one-page sheet of 1,200 rows 2.75 points high printed the
