@@ -10,6 +10,10 @@ int latticeRows(double points) {
     return std::max(1, int(std::ceil(points / kLatticeRow - 0.05)));
 }
 
+bool printsEveryRow(const xl::Rect& printArea) {
+    return printArea.rowCount() <= kPrintedPageRows;
+}
+
 ChartPart sidesPart(const ChartPart& part, const QString& seatSheet,
                     const std::vector<int>& depths) {
     ChartPart p = part;

@@ -18,9 +18,17 @@ namespace printsheets {
 // one page's tables takes only where no page holds it in the template's form and one page holds
 // it in the sides form.
 enum class ChartForm { Template, Sides };
-// Whether a chart may take the sides form at all. Off: its layout is built and tested, but the
-// charts it was measured on have not all been printed and seen in it.
-inline constexpr bool kSidesFormTaken = false;
+// Whether a chart may take the sides form at all: on, the charts it was measured on printed and
+// seen in it.
+inline constexpr bool kSidesFormTaken = true;
+
+// The sheet rows a page of the chart may span: LibreOffice 7.4 draws the cell texts of no more
+// than about 1,022 rows of a page (a one-page sheet of 1,200 rows 2.75 points high printed the
+// texts of rows 1 to 1,022 and none below, its drawings all), so that a sides chart of 1,439 rows
+// printed its lowest tables' drawings without their names. A few rows' margin kept.
+inline constexpr int kPrintedPageRows = 1000;
+// Whether a one-page chart over `printArea` prints every text of its rows.
+bool printsEveryRow(const xl::Rect& printArea);
 
 // A lattice row, in points: the sheet keeps row heights in quarter points, so that rows set to 2.8
 // (of which a title's line, 26 points × 1.4, is 13 and a name's, 36 × 1.4, 18) stood 2.75 high and

@@ -31,6 +31,7 @@
 #include "xl/model/FormatConditions.h"
 #include "xl/model/Names.h"
 #include "xl/model/PageSetup.h"
+#include "xl/model/PrintNames.h"
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
@@ -2002,6 +2003,12 @@ std::size_t layChart(const PrintBook& book, const Arrangement& given, const Buil
     return pages.pages.size();
 }
 
+// The cells a one-page chart prints: its print area, or the cells it uses where it has none.
+xl::Rect printedArea(xl::Worksheet& sheet) {
+    const QString area = xl::printAreaOf(sheet);
+    return area.isEmpty() ? sheet.usedRange().rect() : sheet.range(area).rect();
+}
+
 // Whether a chart may take the sides form: one of up to one page's tables on the standard grid,
 // its drawings placed anew.
 bool maySideTheChart(const PrintBook& book, const Arrangement& arrangement,
@@ -2018,12 +2025,14 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     const std::size_t pages =
         layChart(book, given, options, progress, callbacks, fresh, ChartForm::Template);
     // A chart that no page holds in the template's form takes the sides form where one page then
-    // holds it; else it keeps the template's form, and the names it defined.
+    // holds it and LibreOffice prints every row of that page; else it keeps the template's form,
+    // and the names it defined.
     if (pages > 1 && maySideTheChart(book, given, options)) {
         const KeptNames names(book);
         {
             FreshSheet sides(book, book.layout.chartSheet, options);
-            if (layChart(book, given, options, progress, callbacks, sides, ChartForm::Sides) == 1) {
+            if (layChart(book, given, options, progress, callbacks, sides, ChartForm::Sides) == 1 &&
+                printsEveryRow(printedArea(sides.sheet()))) {
                 sides.replace();
                 showFinished(sides.sheet(), u"B2");
                 return;

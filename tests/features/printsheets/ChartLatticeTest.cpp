@@ -120,5 +120,26 @@ TEST(LatticeGrid, EachGridRowStartsBelowTheBlocksThatEndAbove) {
     EXPECT_EQ(tops[3], 19 + 400 + 1);
 }
 
+// A sides chart whose rows run past what LibreOffice draws on a page is refused, though its page
+// fitting holds it on one page: LibreOffice printed a 1,439-row sides chart's lowest tables
+// without their names. Each seat a one-line title and a name, eight seats a side, from row 19.
+TEST(LatticeGrid, AChartOfMoreRowsThanAPagePrintsIsRefused) {
+    const int seat = latticeRows(26 * 1.4) + latticeRows(36 * 1.4) + kLatticeSeatGap;
+    const int block = kLatticeHeadRows + 8 * seat - kLatticeSeatGap;
+    struct Case {
+        int gridRows;
+        bool prints;
+    };
+    for (const Case c : {Case{3, true}, Case{4, false}}) {
+        std::vector<LatticeSpan> blocks;
+        for (int r = 1; r <= c.gridRows; ++r)
+            blocks.push_back({r, r, block});
+        const std::vector<int> tops = latticeGridTops(blocks, 19);
+        const xl::Rect area{3, 3, tops.back() + block - 1, 105};
+        EXPECT_EQ(printsEveryRow(area), c.prints)
+            << c.gridRows << " grid rows, " << area.rowCount() << " sheet rows";
+    }
+}
+
 } // namespace
 } // namespace printsheets
