@@ -92,6 +92,9 @@ struct ChartInputs {
     // The drawing's strip between the seat lines three columns wide in place of five, each seat
     // line a column wider (design 0's strip is three columns already).
     bool narrowDrawing = false;
+    // The height of the sides form's lattice rows (ChartLattice.h), where the chart takes that
+    // form.
+    double latticeRow = 0;
 };
 
 // The grid place a table's print block takes: the one printedPlaces gives it, else its own.

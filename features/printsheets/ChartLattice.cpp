@@ -5,13 +5,20 @@
 
 namespace printsheets {
 
-int latticeRows(double points) {
+int latticeRows(double points, double row) {
     // A line's height that the lattice comes within a few hundredths of takes no further row.
-    return std::max(1, int(std::ceil(points / kLatticeRow - 0.05)));
+    return std::max(1, int(std::ceil(points / row - 0.05)));
 }
 
 bool printsEveryRow(const xl::Rect& printArea) {
     return printArea.rowCount() <= kPrintedPageRows;
+}
+
+double coarserLatticeRow(double row, int rows) {
+    // gen-23-40's 1,439 rows at 2.75 points came to 1,022 at 4 points, 945 at 4.25.
+    constexpr double kSpared = 0.97;
+    const double quarters = std::ceil(4 * row * rows / (kSpared * kPrintedPageRows) - 1e-9);
+    return std::max(quarters, 4 * row + 1) / 4;
 }
 
 ChartPart sidesPart(const ChartPart& part, const QString& seatSheet,

@@ -29,18 +29,25 @@ inline constexpr bool kSidesFormTaken = true;
 inline constexpr int kPrintedPageRows = 1000;
 // Whether a one-page chart over `printArea` prints every text of its rows.
 bool printsEveryRow(const xl::Rect& printArea);
+// The coarser lattice row, in points, on which a one-page sides chart whose print area spans
+// `rows` sheet rows on lattice rows `row` high spans no more than kPrintedPageRows: its lattice
+// rows fewer by as much as they are higher, a few hundredths spared for the rows the lattice does
+// not hold (the head rows), in quarter points as the sheet keeps row heights.
+double coarserLatticeRow(double row, int rows);
 
 // A lattice row, in points: the sheet keeps row heights in quarter points, so that rows set to 2.8
 // (of which a title's line, 26 points × 1.4, is 13 and a name's, 36 × 1.4, 18) stood 2.75 high and
 // every merged line lacked nearly 2 % of the height it was measured for. A title's line takes 14.
+// The finest lattice row: a chart whose rows it makes too many for its page takes a coarser one
+// (coarserLatticeRow).
 inline constexpr double kLatticeRow = 2.75;
 // The template's rows a block keeps above its seat lines: its name line and the row below it.
 inline constexpr int kLatticeHeadRows = 2;
 // The lattice rows between two seats of a side.
 inline constexpr int kLatticeSeatGap = 1;
 
-// The lattice rows a text `points` high takes: at least one.
-int latticeRows(double points);
+// The lattice rows a text `points` high takes on a lattice of rows `row` high: at least one.
+int latticeRows(double points, double row = kLatticeRow);
 
 // A part's print block in the sides form: its head rows as the template's, then each side's seat
 // lines stacked from the row below, line i merged down over depths[i] lattice rows (ChartPart::

@@ -35,6 +35,7 @@
 #include "xl/model/Protection.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
+#include "xl/model/StyleTable.h"
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
@@ -1076,7 +1077,8 @@ std::vector<std::vector<int>> sidesDepths(const xl::Worksheet& sheet, const Prin
             const bool name = line.font == LineFont::Name;
             const QString text = seats.cells(line.source.row, line.source.column).text().trimmed();
             if (text.isEmpty()) {
-                lines.push_back(name ? latticeRows(lineHeight(options, line.font)) : 1);
+                lines.push_back(
+                    name ? latticeRows(lineHeight(options, line.font), inputs.latticeRow) : 1);
                 continue;
             }
             const FontGroup group = name ? FontGroup::Name : FontGroup::TitleAndReading;
@@ -1087,7 +1089,8 @@ std::vector<std::vector<int>> sidesDepths(const xl::Worksheet& sheet, const Prin
                             true};
             shown.shrinkSlack = kNarrowerFitSlack;
             lines.push_back(latticeRows(
-                std::max(lineHeight(options, line.font), rowHeightAt(sheet, shown, name, zoom))));
+                std::max(lineHeight(options, line.font), rowHeightAt(sheet, shown, name, zoom)),
+                inputs.latticeRow));
         }
         depths.push_back(std::move(lines));
     }
@@ -1151,7 +1154,7 @@ public:
         // Each grid row's two head rows at their height, every other row up to the last block's
         // end and the empty row below it a lattice row.
         const double heads = double(tops.size()) * (headRows_[0] + headRows_[1]);
-        return heads + (end + 1 - 2 * int(tops.size())) * kLatticeRow;
+        return heads + (end + 1 - 2 * int(tops.size())) * inputs_.latticeRow;
     }
 
 private:
@@ -1209,9 +1212,9 @@ void sidesRowShifts(const xl::Worksheet& sheet, const PrintBook& book,
         inputs.rowShifts[r] = home(int(r) + 1) - tops[r];
 }
 
-// The sides form's rows: every row of its blocks a lattice row but their head rows, and the empty
-// row below each block.
-void setLatticeRows(xl::Worksheet& sheet, const std::vector<ChartTable>& plans) {
+// The sides form's rows: every row of its blocks a lattice row `height` high but their head rows,
+// and the empty row below each block.
+void setLatticeRows(xl::Worksheet& sheet, const std::vector<ChartTable>& plans, double height) {
     std::set<int> heads;
     std::set<int> lattice;
     for (const ChartTable& plan : plans)
@@ -1228,7 +1231,7 @@ void setLatticeRows(xl::Worksheet& sheet, const std::vector<ChartTable>& plans) 
         int last = first;
         while (++it != lattice.end() && *it == last + 1)
             last = *it;
-        sheet.range(sheet.rows(first), sheet.rows(last)).setRowHeight(kLatticeRow);
+        sheet.range(sheet.rows(first), sheet.rows(last)).setRowHeight(height);
     }
 }
 
@@ -1609,10 +1612,11 @@ private:
     std::vector<std::pair<QString, QString>> names_;
 };
 
-// Lays the chart out on `fresh` in `form` and tells the pages it prints on.
+// Lays the chart out on `fresh` in `form` (the sides form on lattice rows `latticeRow` high) and
+// tells the pages it prints on.
 std::size_t layChart(const PrintBook& book, const Arrangement& given, const BuildOptions& options,
                      BuildProgress& progress, const ChartCallbacks& callbacks, FreshSheet& fresh,
-                     ChartForm form) {
+                     ChartForm form, double latticeRow = 0) {
     // The three-page chart's joined grid closes up: the 27 columns of three pages hold few tables.
     const Arrangement arrangement =
         book.layout.joinsPages ? closedUpJoinedArrangement(given) : given;
@@ -1652,7 +1656,8 @@ std::size_t layChart(const PrintBook& book, const Arrangement& given, const Buil
                              {},
                              {},
                              {},
-                             false};
+                             false,
+                             latticeRow};
         if (!joined) {
             sidesZoom = int(
                 std::lround(packingRoom(sheet, *inputs, options, headArea).readableScale * 100));
@@ -1791,7 +1796,7 @@ std::size_t layChart(const PrintBook& book, const Arrangement& given, const Buil
     }
     printed.insert(printed.end(), tableAreas.begin(), tableAreas.end());
     if (form == ChartForm::Sides)
-        setLatticeRows(sheet, plans);
+        setLatticeRows(sheet, plans, inputs->latticeRow);
     std::vector<ShownText> texts = shownTexts(sheet, printed);
     // The sides form's lines were merged over the rows their texts take at the readable scale.
     if (form == ChartForm::Sides) {
@@ -2009,6 +2014,9 @@ xl::Rect printedArea(xl::Worksheet& sheet) {
     return area.isEmpty() ? sheet.usedRange().rect() : sheet.range(area).rect();
 }
 
+// The lattices a sides chart tries (buildChart).
+constexpr int kLatticeTries = 3;
+
 // Whether a chart may take the sides form: one of up to one page's tables on the standard grid,
 // its drawings placed anew.
 bool maySideTheChart(const PrintBook& book, const Arrangement& arrangement,
@@ -2029,16 +2037,34 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     // and the names it defined.
     if (pages > 1 && maySideTheChart(book, given, options)) {
         const KeptNames names(book);
-        {
-            FreshSheet sides(book, book.layout.chartSheet, options);
-            if (layChart(book, given, options, progress, callbacks, sides, ChartForm::Sides) == 1 &&
-                printsEveryRow(printedArea(sides.sheet()))) {
-                sides.replace();
-                showFinished(sides.sheet(), u"B2");
-                return;
+        // The sheet laid out and dropped takes its cell formats with it: the book saves the
+        // formats it saved before the sides form was tried.
+        xl::StyleTable& styles = book.edited->styles();
+        const xl::StyleTable::Extent formats = styles.extent();
+        // Up to three lattices, finest first: a one-page sides chart whose rows run past what
+        // LibreOffice prints on a page is laid out again on coarser rows; one of several pages
+        // ends the tries.
+        double row = kLatticeRow;
+        for (int attempt = 0; attempt < kLatticeTries; ++attempt) {
+            std::size_t sidesPages = 0;
+            xl::Rect area;
+            {
+                FreshSheet sides(book, book.layout.chartSheet, options);
+                sidesPages = layChart(book, given, options, progress, callbacks, sides,
+                                      ChartForm::Sides, row);
+                area = printedArea(sides.sheet());
+                if (sidesPages == 1 && printsEveryRow(area)) {
+                    sides.replace();
+                    showFinished(sides.sheet(), u"B2");
+                    return;
+                }
             }
+            names.restore();
+            styles.dropSince(formats);
+            if (sidesPages > 1)
+                break;
+            row = coarserLatticeRow(row, area.rowCount());
         }
-        names.restore();
     }
     fresh.replace();
     showFinished(fresh.sheet(), u"B2");

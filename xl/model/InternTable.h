@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -48,6 +49,16 @@ public:
     const T& operator[](std::uint32_t id) const { return items_[id < items_.size() ? id : 0]; }
     std::size_t size() const { return items_.size(); }
     const std::vector<T>& items() const { return items_; }
+
+    // Drops the values interned since the table held `count` (the default stays): no index at
+    // or past `count` may still be in use.
+    void truncate(std::size_t count) {
+        count = std::max<std::size_t>(count, 1);
+        if (count >= items_.size())
+            return;
+        std::erase_if(index_, [count](const auto& entry) { return entry.second >= count; });
+        items_.resize(count);
+    }
 
     void clear() {
         items_.clear();

@@ -36,6 +36,18 @@ std::uint32_t StyleTable::withNumberFormat(std::uint32_t formatId, const QString
     return derive(formatId, [codeId](CellFormat& f) { f.numberFormat = codeId; });
 }
 
+StyleTable::Extent StyleTable::extent() const {
+    return {fonts.size(), fills.size(), borders.size(), numberFormats.size(), formats.size()};
+}
+
+void StyleTable::dropSince(const Extent& extent) {
+    fonts.truncate(extent.fonts);
+    fills.truncate(extent.fills);
+    borders.truncate(extent.borders);
+    numberFormats.truncate(extent.numberFormats);
+    formats.truncate(extent.formats);
+}
+
 } // namespace xl
 
 namespace xl {

@@ -45,6 +45,20 @@ public:
     std::uint32_t withFill(std::uint32_t formatId, const std::function<void(Fill&)>& edit);
     std::uint32_t withBorders(std::uint32_t formatId, const std::function<void(Borders&)>& edit);
     std::uint32_t withNumberFormat(std::uint32_t formatId, const QString& code);
+
+    // The tables' sizes at a moment, so that what a sheet laid out and dropped interned after it
+    // leaves the book's styles as they were.
+    struct Extent {
+        std::size_t fonts = 1;
+        std::size_t fills = 1;
+        std::size_t borders = 1;
+        std::size_t numberFormats = 1;
+        std::size_t formats = 1;
+    };
+    Extent extent() const;
+    // Drops every format (and font, fill, border, number format) interned since `extent`: no cell,
+    // row or column may still hold one.
+    void dropSince(const Extent& extent);
 };
 
 } // namespace xl

@@ -141,5 +141,30 @@ TEST(LatticeGrid, AChartOfMoreRowsThanAPagePrintsIsRefused) {
     }
 }
 
+// A one-page sides chart refused for its rows is laid out again on the coarser lattice row that
+// brings it within the rows LibreOffice prints, its seats' lines hardly higher: the four grid rows
+// refused above print on it (gen-23-40's 1,439 rows came to 945 on 4.25-point rows).
+TEST(LatticeGrid, TheCoarserLatticeBringsARefusedChartWithinThePrintedRows) {
+    const auto span = [](double row) {
+        const int seat = latticeRows(26 * 1.4, row) + latticeRows(36 * 1.4, row) + kLatticeSeatGap;
+        const int block = kLatticeHeadRows + 8 * seat - kLatticeSeatGap;
+        std::vector<LatticeSpan> blocks;
+        for (int r = 1; r <= 4; ++r)
+            blocks.push_back({r, r, block});
+        const std::vector<int> tops = latticeGridTops(blocks, 19);
+        return std::pair(xl::Rect{3, 3, tops.back() + block - 1, 105}, seat * row);
+    };
+    const auto [fine, fineSeat] = span(kLatticeRow);
+    ASSERT_FALSE(printsEveryRow(fine)) << fine.rowCount();
+    const double row = coarserLatticeRow(kLatticeRow, fine.rowCount());
+    EXPECT_EQ(std::ceil(row * 4), row * 4) << row;
+    const auto [coarse, coarseSeat] = span(row);
+    EXPECT_TRUE(printsEveryRow(coarse)) << row << ": " << coarse.rowCount() << " rows";
+    EXPECT_LT(coarseSeat, fineSeat * 1.03) << row;
+    // A chart already within them, or just past, still takes a coarser row than the one it had.
+    EXPECT_GT(coarserLatticeRow(4.25, 900), 4.25);
+    EXPECT_EQ(coarserLatticeRow(2.75, 1439), 4.25);
+}
+
 } // namespace
 } // namespace printsheets

@@ -137,3 +137,41 @@ TEST(ColorPalette, IndexAndNumberConversions) {
     EXPECT_EQ(Color::automatic().colorIndex(defaultPalette()), xlAutomatic);
     EXPECT_EQ(Color::theme(4, -0.25).resolve(defaultPalette()), 0x376092u);
 }
+
+// A sheet laid out and dropped leaves no format in the book: what it interned goes with it, the
+// formats before stay as they were, and the same format asked again takes the next free index
+// (not the dropped one's, which no longer exists).
+TEST_F(ModelTest, FormatsInternedSinceAnExtentGoWithTheSheetThatTookThem) {
+    sheet->range(u"A1"_s).font().setSize(14);
+    sheet->range(u"B2"_s).setNumberFormat(u"0.0"_s);
+    StyleTable& styles = book->styles();
+    const StyleTable::Extent before = styles.extent();
+    const std::uint32_t a1 = sheet->cellStore().find(1, 1)->format;
+    {
+        auto dropped = book->addSheet();
+        Range r = dropped->range(u"C3:D4"_s);
+        r.font().setName(u"ＭＳ 明朝"_s);
+        r.font().setSize(23);
+        r.interior().setColorIndex(6);
+        r.borders().setLineStyle(LineStyle::Continuous);
+        r.setNumberFormat(u"0.000"_s);
+        EXPECT_GT(styles.extent().formats, before.formats);
+        dropped->deleteSheet();
+    }
+    styles.dropSince(before);
+    const StyleTable::Extent after = styles.extent();
+    EXPECT_EQ(after.fonts, before.fonts);
+    EXPECT_EQ(after.fills, before.fills);
+    EXPECT_EQ(after.borders, before.borders);
+    EXPECT_EQ(after.numberFormats, before.numberFormats);
+    EXPECT_EQ(after.formats, before.formats);
+    EXPECT_EQ(sheet->cellStore().find(1, 1)->format, a1);
+    EXPECT_DOUBLE_EQ(sheet->range(u"A1"_s).font().size(), 14);
+    EXPECT_EQ(sheet->range(u"B2"_s).numberFormat(), u"0.0");
+    RangeFont again = sheet->range(u"E5"_s).font();
+    again.setName(u"ＭＳ 明朝"_s);
+    again.setSize(23);
+    EXPECT_EQ(styles.extent().fonts, before.fonts + 2); // the name alone, then with the size
+    EXPECT_EQ(sheet->range(u"E5"_s).font().name(), u"ＭＳ 明朝");
+    EXPECT_DOUBLE_EQ(sheet->range(u"E5"_s).font().size(), 23);
+}
