@@ -18,7 +18,6 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 #include <exception>
@@ -171,18 +170,32 @@ struct TableCards {
     std::vector<int> titleRows;
 };
 
+// The number after the first "TblArea" that digits follow in `text` (the pattern TblArea(\d+)),
+// or nullopt: read at each of the thousands of cards, faster than through the pattern.
+std::optional<int> blockNumber(QStringView text) {
+    constexpr QStringView kBlock = u"TblArea";
+    for (qsizetype at = text.indexOf(kBlock); at >= 0; at = text.indexOf(kBlock, at + 1)) {
+        const qsizetype first = at + kBlock.size();
+        qsizetype end = first;
+        while (end < text.size() && text[end] >= u'0' && text[end] <= u'9')
+            ++end;
+        if (end > first)
+            return text.sliced(first, end - first).toInt();
+    }
+    return std::nullopt;
+}
+
 // The cards as the fillers wrote them: a card's guest-number cell in column A reads the seat of
 // its table's block (TblArea<t> or TblArea<t>.<k>).
 std::vector<TableCards> cardsOnSheet(const xl::Worksheet& cards, int lastRow) {
-    static const QRegularExpression block(u"TblArea(\\d+)"_s);
     std::vector<TableCards> tables;
     for (int row = 1; row <= lastRow; ++row) {
         if (!cards.cellHasFormula(row, 1))
             continue;
-        const QRegularExpressionMatch m = block.match(cards.formulaText(row, 1, false));
-        if (!m.hasMatch())
+        const std::optional<int> number = blockNumber(cards.formulaText(row, 1, false));
+        if (!number)
             continue;
-        const int table = m.captured(1).toInt();
+        const int table = *number;
         if (tables.empty() || tables.back().table != table)
             tables.push_back({table, {}});
         tables.back().titleRows.push_back(row);

@@ -287,6 +287,144 @@ void pasteBlock(const CopiedBlock& b, Worksheet& to, CellPos at, PasteType type,
         });
 }
 
+// Whether a paste of contents onto `sheet` is refused where it meets a locked cell.
+bool lockedCellsGuarded(const Worksheet& sheet) {
+    const SheetProtection& p = sheet.protection();
+    return p.contents && !(p.userInterfaceOnly && !sheet.application().actingAsUser());
+}
+
+// Row `i` of the block pasted as its formats and then its formulas into a row of `to` that holds
+// no record within the block's columns: the records the two pastes make there are put into the
+// row at once, and then the contents written in column order into their records.
+void pasteIntoEmptyRow(const CopiedBlock& b, Worksheet& to, int i, CellPos at,
+                       FormatTranslator& translate) {
+    const int r = at.row + i;
+    const auto hasContent = [](const CopiedBlock::Item& item) {
+        return item.formula || !item.value.isEmpty();
+    };
+    std::vector<Cell> made;
+    made.reserve(std::size_t(b.rect.columnCount()));
+    for (int j = 0; j < b.rect.columnCount(); ++j) {
+        const CopiedBlock::Item& item = b.at(i, j);
+        const int c = at.column + j;
+        const std::uint32_t format = translate(item.format);
+        // The formats' paste keeps a record of its own format where that is not the cell's
+        // without one, nor the empty format (a record that holds nothing is dropped); a cell
+        // that only the contents' paste writes is made in the format it has without a record.
+        const std::uint32_t there = to.unstoredFormat(r, c);
+        const bool formatted = format != there && format != 0;
+        if (!formatted && !hasContent(item))
+            continue;
+        Cell& cell = made.emplace_back();
+        cell.format = formatted ? format : there;
+        cell.column = static_cast<std::uint16_t>(c);
+    }
+    to.cellStore().putCells(r, std::move(made));
+    Workbook& fromBook = b.sheet->parent();
+    WorkbookCalculation& calc = to.parent().calculation();
+    for (int j = 0; j < b.rect.columnCount(); ++j) {
+        const CopiedBlock::Item& item = b.at(i, j);
+        if (item.formula)
+            to.writeFormula(r, at.column + j, calc.import(fromBook.calculation(), item.formula));
+        else if (!item.value.isEmpty())
+            to.writeValue(r, at.column + j, item.value);
+    }
+}
+
+// pasteBlock of the block's formats and then of its formulas at `at`, in one walk of its cells:
+// each cell is found once for both, and a copied constant that the cell already holds (nothing on
+// a cell without a value or formula, mostly) is not written again, as writing it changes nothing.
+// The same cells, formats, merges and features as the two pastes one after the other, where the
+// contents' paste cannot be refused for the formats the first gives: `sheet` does not guard its
+// locked cells against the edit, and the contents' check, which then reads no format, passes
+// (false, and nothing pasted, otherwise).
+bool pasteFormatsAndFormulas(const CopiedBlock& b, Worksheet& to, CellPos at,
+                             FormatTranslator& translate) {
+    const Rect target{at.row, at.column, at.row + b.rect.rowCount() - 1,
+                      at.column + b.rect.columnCount() - 1};
+    if (b.rect.isWholeColumns() || !target.isValid() || lockedCellsGuarded(to))
+        return false;
+    to.checkEdit(EditKind::FormatCells, target);
+    try {
+        to.checkEdit(EditKind::Contents, target);
+    } catch (const Error&) {
+        return false; // the two pastes paste the formats, then are refused
+    }
+    Workbook& fromBook = b.sheet->parent();
+    WorkbookCalculation& calc = to.parent().calculation();
+    if (to.mergeMeets(target)) {
+        auto& merges = to.merges();
+        merges.erase(std::remove_if(merges.begin(), merges.end(),
+                                    [&](const Rect& m) { return m.intersects(target); }),
+                     merges.end());
+    }
+    CellStore& cells = to.cellStore();
+    for (int i = 0; i < b.rect.rowCount(); ++i) {
+        const int r = at.row + i;
+        // The row's records are walked along with the copied row: `next` is the first at or right
+        // of the cell, found again only after an edit that may have moved the row's records.
+        Row* row = cells.row(r);
+        const auto firstAtOrRight = [&](int column) {
+            row = cells.row(r);
+            return row ? std::size_t(CellStore::lowerBound(*row, column) - row->cells.begin()) : 0;
+        };
+        std::size_t next = firstAtOrRight(at.column);
+        const int right = at.column + b.rect.columnCount() - 1;
+        if (!row || next == row->cells.size() || row->cells[next].column > right) {
+            pasteIntoEmptyRow(b, to, i, at, translate);
+            continue;
+        }
+        for (int j = 0; j < b.rect.columnCount(); ++j) {
+            const CopiedBlock::Item& item = b.at(i, j);
+            const int c = at.column + j;
+            Cell* cell = row && next < row->cells.size() && row->cells[next].column == c
+                             ? &row->cells[next]
+                             : nullptr;
+            const std::uint32_t there = cell ? cell->format : to.unstoredFormat(r, c);
+            const std::uint32_t format = translate(item.format);
+            if (!cell && format != there) {
+                cell = &cells.ensure(r, c);
+                row = cells.row(r);
+                next = std::size_t(cell - row->cells.data());
+            }
+            if (cell) {
+                cell->format = format;
+                if (cell->isBlank()) {
+                    cells.erase(r, c);
+                    cell = nullptr;
+                    next = firstAtOrRight(c + 1);
+                } else {
+                    ++next;
+                }
+            }
+            if (item.formula) {
+                to.writeFormula(r, c, calc.import(fromBook.calculation(), item.formula));
+                next = firstAtOrRight(c + 1);
+                continue;
+            }
+            const bool held = cell ? cell->formula == 0 && sameStoredValue(cell->value, item.value)
+                                   : item.value.isEmpty();
+            if (!held) {
+                to.writeValue(r, c, item.value);
+                next = firstAtOrRight(c + 1);
+            }
+        }
+    }
+    copyFeatures(*b.sheet, b.rect, to, at, false, true);
+    for (const Rect& m : b.merges) {
+        const int dr = m.top - b.rect.top, dc = m.left - b.rect.left;
+        to.addMerge(Rect{at.row + dr, at.column + dc, at.row + dr + m.rowCount() - 1,
+                         at.column + dc + m.columnCount() - 1});
+    }
+    copyPhonetics(*b.sheet, b.rect, to, at);
+    // What each of the two pastes tells when it is done.
+    for (int paste = 0; paste < 2; ++paste) {
+        to.parent().setSaved(false);
+        to.application().notifyChanged();
+    }
+    return true;
+}
+
 // Pastes into every copy of the block that fits a destination of a multiple of its size, or
 // once at the destination's top-left cell.
 void pasteInto(const CopiedBlock& b, const Range& destination, PasteType type, PasteOperation op,
@@ -453,6 +591,12 @@ void CopiedCells::pasteInTurn(const Range& destination) const {
         kept.translate.emplace(kept.sheet->parent().styles(), into.styles());
         kept.translatedInto = into.weak_from_this();
     }
+    const Rect area = pastedArea(destination.rect(), kept.rect.rowCount(), kept.rect.columnCount());
+    if (kept.types == std::vector<PasteType>{PasteType::Formats, PasteType::Formulas} &&
+        area.rowCount() == kept.rect.rowCount() && area.columnCount() == kept.rect.columnCount() &&
+        pasteFormatsAndFormulas(kept.block, destination.worksheet(), area.topLeft(),
+                                *kept.translate))
+        return;
     for (PasteType type : kept.types)
         pasteInto(kept.block, destination, type, PasteOperation::None, false, false,
                   &*kept.translate);

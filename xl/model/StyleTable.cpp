@@ -52,13 +52,9 @@ void StyleTable::dropSince(const Extent& extent) {
 
 namespace xl {
 
-std::uint32_t FormatTranslator::operator()(std::uint32_t formatId) {
-    if (same_)
-        return formatId;
+std::uint32_t FormatTranslator::translateAnew(std::uint32_t formatId) {
     if (formatId >= memo_.size())
         memo_.resize(std::size_t(formatId) + 1, kNotYet);
-    if (const std::uint32_t known = memo_[formatId]; known != kNotYet)
-        return known;
     CellFormat f = from_.formats[formatId];
     f.font = to_.fonts.intern(from_.fonts[f.font]);
     f.fill = to_.fills.intern(from_.fills[f.fill]);

@@ -72,9 +72,18 @@ public:
         : from_(from)
         , to_(to)
         , same_(&from == &to) {}
-    std::uint32_t operator()(std::uint32_t formatId);
+    // Inline where the format was translated before, as for nearly every cell of a paste.
+    std::uint32_t operator()(std::uint32_t formatId) {
+        if (same_)
+            return formatId;
+        if (formatId < memo_.size() && memo_[formatId] != kNotYet)
+            return memo_[formatId];
+        return translateAnew(formatId);
+    }
 
 private:
+    std::uint32_t translateAnew(std::uint32_t formatId);
+
     const StyleTable& from_;
     StyleTable& to_;
     bool same_;

@@ -710,16 +710,39 @@ QString Worksheet::formulaText(int row, int column, bool r1c1) const {
     return calc.print(id, r1c1 ? formula::Notation::R1C1 : formula::Notation::A1, host);
 }
 
-bool Worksheet::clearCellParts(Cell& c, bool contents, bool formats) {
+namespace {
+
+// What Worksheet::clearCellParts does, inline for the clear of an area's many cells.
+inline bool clearRecordParts(Cell& c, bool contents, bool formats) {
     const bool hadContent = !c.value.isEmpty() || c.formula != 0;
     if (contents) {
-        c.value = Value();
+        if (!c.value.isEmpty())
+            c.value = Value();
         c.formula = 0;
         c.flags &= static_cast<std::uint8_t>(~Cell::HasPhonetic);
     }
     if (formats)
         c.format = 0;
     return contents && hadContent;
+}
+
+// Whether a cell record inside `area` satisfies `f`, read up to the first that does.
+template <typename F> bool anyRecordIn(const CellStore& cells, const Rect& area, F&& f) {
+    for (int r = cells.nextRow(area.top, area.bottom); r != 0;
+         r = r < area.bottom ? cells.nextRow(r + 1, area.bottom) : 0) {
+        const Row& row = *cells.row(r);
+        for (auto it = CellStore::lowerBound(row, area.left);
+             it != row.cells.end() && it->column <= area.right; ++it)
+            if (f(*it))
+                return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool Worksheet::clearCellParts(Cell& c, bool contents, bool formats) {
+    return clearRecordParts(c, contents, formats);
 }
 
 void Worksheet::clearCell(int row, int column, bool contents, bool formats) {
@@ -738,25 +761,26 @@ void Worksheet::clearCell(int row, int column, bool contents, bool formats) {
 void Worksheet::clearCells(const Rect& area, bool contents, bool formats) {
     linkFormulas();
     // An area that holds nothing the clear takes away keeps its change number.
-    bool clears = false;
-    std::as_const(cells_).forEach(area, [&](int, const Cell& c) {
-        clears =
-            clears ||
-            (contents && (!c.value.isEmpty() || c.formula != 0 || (c.flags & Cell::HasPhonetic))) ||
-            (formats && c.format != 0);
+    const bool clears = anyRecordIn(cells_, area, [&](const Cell& c) {
+        return (contents &&
+                (!c.value.isEmpty() || c.formula != 0 || (c.flags & Cell::HasPhonetic))) ||
+               (formats && c.format != 0);
     });
     if (!clears)
         return;
-    std::optional<Rect> cleared;
+    // The cells whose contents went, as the rectangle that holds them.
+    Rect cleared{kMaxRows + 1, kMaxColumns + 1, 0, 0};
     cells_.forEachMutable(area, [&](int r, Cell& c) {
-        if (clearCellParts(c, contents, formats))
-            cleared = cleared ? cleared->united(Rect::cell(r, c.column)) : Rect::cell(r, c.column);
+        if (!clearRecordParts(c, contents, formats))
+            return;
+        cleared = {std::min(cleared.top, r), std::min(cleared.left, int(c.column)),
+                   std::max(cleared.bottom, r), std::max(cleared.right, int(c.column))};
     });
     cells_.eraseBlanks(area);
-    if (!cleared)
+    if (cleared.bottom == 0)
         return;
     parent_->setSaved(false);
-    parent_->calculation().calculator().rangeChanged(static_cast<int>(id_), *cleared);
+    parent_->calculation().calculator().rangeChanged(static_cast<int>(id_), cleared);
 }
 
 void Worksheet::applyFormat(const Rect& area,

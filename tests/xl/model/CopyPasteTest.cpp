@@ -291,3 +291,93 @@ TEST_F(PasteTest, CellsCopiedOncePasteAsACopyBeforeEachPaste) {
     copied.pasteInTurn(first->sheet(1)->range(u"J1"));
     EXPECT_EQ(first->sheet(1)->range(u"J1").value(), Value(1));
 }
+
+// A kept block's formats and formulas pasted over cells that already hold things leave every
+// record as the two pastes one after the other do: a constant the cell holds already, another
+// constant, a formula under a constant and a constant under a formula, an empty copied cell over
+// a value, formatted empty cells, records beside the block in its rows, and a row's own format;
+// on an unprotected sheet, on one protected for the user only, and on one that guards its locked
+// cells (where both refuse the contents after pasting the formats).
+TEST_F(PasteTest, CellsCopiedOnceOverFilledCellsLeaveTheRecordsOfTwoPastes) {
+    at(u"A1:C4").clearContents();
+    at(u"A1").setValue(Value(1));
+    at(u"B1").font().setBold(true);
+    at(u"C1").setValue(Value(u"x"_s));
+    at(u"A2").setFormulaR1C1(u"=R[-1]C+1"_s);
+    at(u"C2").setValue(Value(2));
+    at(u"C2").font().setItalic(true);
+    at(u"A4").setValue(Value(u"y"_s));
+    at(u"A4").setLocked(false);
+    at(u"B4").font().setBold(true); // a record made before a cell that holds a value
+    at(u"B3:C3").merge();
+    const Range source = at(u"A1:C4");
+    const CopiedCells copied(source, {PasteType::Formats, PasteType::Formulas});
+    const auto fill = [](Worksheet& s) {
+        s.range(u"E2").setValue(Value(1));            // the copied constant already
+        s.range(u"G2").setValue(Value(u"z"_s));       // another constant
+        s.range(u"E3").setValue(Value(5));            // under the copied formula
+        s.range(u"F3").setFormulaR1C1(u"=1"_s);       // under an empty copied cell
+        s.range(u"G5").setValue(Value(3));            // under an empty copied cell
+        s.range(u"E4").interior().setColor(0xFF0000); // formatted, empty
+        s.range(u"D2").setValue(Value(u"left"_s));
+        s.range(u"H2").setValue(Value(u"right"_s));
+        s.range(u"H3").font().setBold(true);
+        s.rows(4).font().setUnderline(Underline::Single);
+        s.range(u"D12").setValue(Value(u"left"_s)); // rows with no record under the block
+        s.range(u"H12").setValue(Value(u"right"_s));
+        s.rows(13).font().setUnderline(Underline::Single);
+    };
+    const auto records = [](const Worksheet& s) {
+        QStringList texts;
+        for (int row = 1; row <= 16; ++row)
+            for (int column = 3; column <= 9; ++column) {
+                const Cell* c = s.storedCells().find(row, column);
+                texts << (c ? QString::number(c->format) + u'|' + c->value.toString() + u'|' +
+                                  s.formulaText(row, column, true)
+                            : u"-"_s);
+            }
+        for (const Rect& m : s.merges())
+            texts << QString::number(m.top) + u',' + QString::number(m.left);
+        return texts.join(u' ').toStdString();
+    };
+    enum class Guard { None, UserOnly, LockedCells };
+    for (const Guard guard : {Guard::None, Guard::UserOnly, Guard::LockedCells}) {
+        auto into = app.addWorkbook();
+        Worksheet& once = *into->sheet(1);
+        Worksheet& twice = *into->addSheet();
+        for (Worksheet* s : {&once, &twice}) {
+            fill(*s);
+            if (guard != Guard::None) {
+                ProtectOptions options;
+                options.userInterfaceOnly = guard == Guard::UserOnly;
+                options.allowFormattingCells = true;
+                s->protect(options);
+            }
+        }
+        const auto refused = [](const auto& paste) {
+            try {
+                paste();
+            } catch (const Error&) {
+                return true;
+            }
+            return false;
+        };
+        const bool onceRefused = refused([&] {
+            for (const char16_t* cell : {u"E2", u"E12"})
+                copied.pasteInTurn(once.range(cell));
+        });
+        source.copy();
+        const bool twiceRefused = refused([&] {
+            for (const char16_t* cell : {u"E2", u"E12"})
+                pasteSpecialInTurn(twice.range(cell), {PasteType::Formats, PasteType::Formulas});
+        });
+        EXPECT_EQ(onceRefused, guard == Guard::LockedCells);
+        EXPECT_EQ(onceRefused, twiceRefused);
+        EXPECT_EQ(records(once), records(twice)) << int(guard);
+        EXPECT_EQ(once.storedCells().cellCount(), twice.storedCells().cellCount()) << int(guard);
+        if (guard == Guard::None) {
+            EXPECT_EQ(once.range(u"E3").value(), Value(2)) << "the pasted formula reads E2";
+            EXPECT_EQ(once.range(u"E13").value(), Value(2)) << "the pasted formula reads E12";
+        }
+    }
+}
