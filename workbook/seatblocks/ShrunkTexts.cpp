@@ -1,16 +1,21 @@
 #include "workbook/seatblocks/ShrunkTexts.h"
 
 #include "workbook/printing/PrintedPage.h"
+#include "xl/formula/TextResults.h"
 #include "xl/model/CellStore.h"
 #include "xl/model/Format.h"
+#include "xl/model/FormulaTable.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/StyleTable.h"
+#include "xl/model/Workbook.h"
+#include "xl/model/WorkbookCalculation.h"
 #include "xl/model/Worksheet.h"
 
 #include <QHash>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -50,17 +55,33 @@ bool raiseUnreadableTexts(xl::Worksheet& sheet, const xl::Rect& area, int zoom, 
     // The cells that may hold a text, row by row in column order, taken before any is raised
     // (a raised text's format may add records to the rows): a cell without a record holds none,
     // nor a constant that is no text, told from its record without looking the cell up. Each
-    // keeps the format its record holds, its format unless a text raised over it changed it.
+    // keeps the format its record holds, its format unless a text raised over it changed it, and
+    // its formula's number (a raise changes formats alone), which tells whether the formula can
+    // give a text without looking the cell up again.
     struct Recorded {
         int row;
         int column;
         std::uint32_t format;
+        std::uint32_t formula; // 0 for a constant text, kPending for a formula not linked yet
     };
+    constexpr std::uint32_t kPending = std::numeric_limits<std::uint32_t>::max();
     std::vector<Recorded> recorded;
     sheet.storedCells().forEach(area, [&](int row, const xl::Cell& cell) {
-        if (cell.formula || (cell.flags & xl::Cell::PendingFormula) || cell.value.isText())
-            recorded.push_back({row, cell.column, cell.format});
+        if (cell.flags & xl::Cell::PendingFormula)
+            recorded.push_back({row, cell.column, cell.format, kPending});
+        else if (cell.formula || cell.value.isText())
+            recorded.push_back({row, cell.column, cell.format, cell.formula});
     });
+    const xl::FormulaTable& formulas = sheet.parent().calculation().formulas();
+    // What Worksheet::cellMayHoldText tells, from the record (a pending formula's from the sheet).
+    const auto mayHoldText = [&](const Recorded& cell) {
+        if (cell.formula == kPending)
+            return sheet.cellMayHoldText(cell.row, cell.column);
+        if (!cell.formula)
+            return true;
+        const xl::formula::FormulaPtr& f = formulas.at(cell.formula);
+        return !f || xl::formula::mayGiveText(*f);
+    };
     // What a format tells of the texts in it, looked up once a format (a format's number names
     // the same format for as long as the workbook lives).
     struct Traits {
@@ -110,10 +131,11 @@ bool raiseUnreadableTexts(xl::Worksheet& sheet, const xl::Rect& area, int zoom, 
         const bool shrinks = format.shrinks;
         const double size = format.size;
         // A cell that can hold no text (empty, a count, a sum) has none to keep readable.
-        if (!sheet.cellMayHoldText(row, column))
+        if (!mayHoldText(cell))
             continue;
         const xl::Value value = sheet.cellValue(row, column);
-        if (!value.isText() || value.text().trimmed().isEmpty())
+        if (!value.isText() || std::all_of(value.text().begin(), value.text().end(),
+                                           [](QChar c) { return c.isSpace(); }))
             continue;
         const xl::Rect cells =
             merged.value(std::int64_t(row) << 20 | column, xl::Rect{row, column, row, column});

@@ -107,7 +107,7 @@ void Calculator::reset() {
     forgetDefinitions();
     graph_.clear();
     blocks_.clear();
-    evaluating_.clear();
+    deepEvaluations_.clear();
     evaluationStack_.clear();
     inCircle_.clear();
     arrays_.clear();
@@ -120,7 +120,7 @@ Value Calculator::value(SheetId sheet, CellPos cell) {
     // read as it stands, without asking whether it is being computed.
     if (!graph_.isDirty(key))
         return stored_.cellValue(sheet, cell);
-    if (evaluating_.contains(key)) {
+    if (beingEvaluated(key)) {
         // Read while being computed: a circle the graph could not see in advance. Iterative
         // calculation takes the cell's last value.
         if (iteration_.enabled)
@@ -128,7 +128,12 @@ Value Calculator::value(SheetId sheet, CellPos cell) {
         closeCircle(key);
         return 0.0;
     }
-    bringUpToDate(std::vector<CellKey>{key});
+    // A formula that reads nothing dirty (the most common while a sheet is read cell by cell) is
+    // its order alone: computed without the order's lists.
+    if (graph_.readsNothingDirty(key))
+        evaluate(key);
+    else
+        bringUpToDate(std::vector<CellKey>{key});
     return stored_.cellValue(sheet, cell);
 }
 
@@ -153,7 +158,7 @@ void Calculator::bringUpToDate(const std::vector<CellKey>& cells) {
         const DependencyGraph::Step& step = order[i];
         if (!graph_.isDirty(step.cell))
             continue;
-        if (evaluating_.contains(step.cell)) {
+        if (beingEvaluated(step.cell)) {
             // What is being computed needs a cell that is being computed.
             if (!iteration_.enabled)
                 closeCircle(step.cell);
@@ -162,7 +167,7 @@ void Calculator::bringUpToDate(const std::vector<CellKey>& cells) {
             // computed together, which gives each the same values).
             std::vector<CellKey> circle;
             for (; i < order.size() && order[i].circular; ++i)
-                if (graph_.isDirty(order[i].cell) && !evaluating_.contains(order[i].cell))
+                if (graph_.isDirty(order[i].cell) && !beingEvaluated(order[i].cell))
                     circle.push_back(order[i].cell);
             --i;
             iterate(circle);
@@ -244,13 +249,11 @@ void Calculator::evaluate(const CellKey& cell) {
         graph_.markClean(cell);
         return;
     }
-    evaluating_.insert(cell);
-    evaluationStack_.push_back(cell);
+    startEvaluation(cell);
     bool readKeptName = false;
     Value result = master ? arrayValue(cell, *master, *formula, readKeptName)
                           : evaluateFormula(*formula, cell.sheet, cell.pos(), *this, &readKeptName);
-    evaluationStack_.pop_back();
-    evaluating_.erase(cell);
+    endEvaluation(cell);
     if (inCircle_.erase(cell) > 0)
         result = 0.0;
     graph_.markClean(cell);
@@ -258,6 +261,25 @@ void Calculator::evaluate(const CellKey& cell) {
     if (readKeptName && !stored_.cellValue(cell.sheet, cell.pos()).isEmpty())
         return;
     store(cell, result);
+}
+
+bool Calculator::beingEvaluated(const CellKey& cell) const {
+    const std::size_t shallow = std::min(evaluationStack_.size(), kShallowEvaluations);
+    return std::find(evaluationStack_.begin(), evaluationStack_.begin() + std::ptrdiff_t(shallow),
+                     cell) != evaluationStack_.begin() + std::ptrdiff_t(shallow) ||
+           (evaluationStack_.size() > kShallowEvaluations && deepEvaluations_.contains(cell));
+}
+
+void Calculator::startEvaluation(const CellKey& cell) {
+    if (evaluationStack_.size() >= kShallowEvaluations)
+        deepEvaluations_.insert(cell);
+    evaluationStack_.push_back(cell);
+}
+
+void Calculator::endEvaluation(const CellKey& cell) {
+    evaluationStack_.pop_back();
+    if (evaluationStack_.size() >= kShallowEvaluations)
+        deepEvaluations_.erase(cell);
 }
 
 Value Calculator::arrayValue(const CellKey& cell, CellPos master, const Formula& formula,

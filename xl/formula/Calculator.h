@@ -212,8 +212,15 @@ private:
     mutable std::array<RecordName, kRecordNames> recordNames_;
     DependencyGraph graph_;
     BlockCache blocks_;
-    std::unordered_set<CellKey, CellKeyHash> evaluating_;
-    std::vector<CellKey> evaluationStack_; // evaluating_, innermost last
+    // The cells being computed, innermost last; those below the first kShallowEvaluations are
+    // also in `deepEvaluations_`, so that a long chain of computations is searched by its hash
+    // while the usual few are searched in place.
+    static constexpr std::size_t kShallowEvaluations = 8;
+    std::vector<CellKey> evaluationStack_;
+    std::unordered_set<CellKey, CellKeyHash> deepEvaluations_;
+    bool beingEvaluated(const CellKey& cell) const;
+    void startEvaluation(const CellKey& cell);
+    void endEvaluation(const CellKey& cell);
     std::unordered_set<CellKey, CellKeyHash> inCircle_;
     std::vector<CellKey> circular_;
     Iteration iteration_;

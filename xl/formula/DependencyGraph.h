@@ -109,6 +109,9 @@ public:
     std::vector<CellKey> dirtyCells() const;
     // The dirty formula cells inside a block.
     std::vector<CellKey> dirtyCellsIn(SheetId sheet, const Rect& rect) const;
+    // Whether the formula at `cell` reads no dirty cell (and so not itself while dirty): a dirty
+    // one is then its evaluation order alone.
+    bool readsNothingDirty(const CellKey& cell) const;
 
     // One step of an evaluation order: a formula to evaluate, or one that is part of a circle
     // of formulas reading one another (itself included), which has no value to compute.
@@ -148,8 +151,6 @@ private:
     PatternCache::View patternOf(const FormulaPtr& formula, SheetId sheet);
 
     std::uint32_t idOf(const CellKey& cell) const;
-    // Whether the formula at `cell` reads no dirty cell (and so not itself while dirty).
-    bool readsNothingDirty(const CellKey& cell) const;
     // The id of the cell's formula, a new entry when it has none (`added`), in one lookup.
     std::uint32_t entryOf(const CellKey& cell, bool& added);
     void link(std::uint32_t id);

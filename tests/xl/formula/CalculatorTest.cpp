@@ -355,6 +355,42 @@ TEST_F(Calculation, APickedCellThatIsBeingComputedClosesACircle) {
     }
 }
 
+// Picked cells computed one inside another: column A's first `lead` cells each pick the next,
+// then `circle` cells pick one another round. The circle is closed wherever it starts, a few
+// computations deep or many (the cells being computed are searched in place up to a depth, by a
+// hash below it); it gives 0 and is reported, and each cell leading to it counts on from it.
+TEST_F(Calculation, ACircleOfPickedCellsIsClosedAtAnyDepth) {
+    struct Chain {
+        int lead;
+        int circle;
+    };
+    for (const Chain chain : {Chain{0, 3}, Chain{0, 12}, Chain{7, 3}, Chain{8, 1}, Chain{9, 2}}) {
+        SCOPED_TRACE(testing::Message() << "lead " << chain.lead << ", circle " << chain.circle);
+        MemoryWorkbook fresh;
+        const SheetId data = fresh.addSheet(u"Data"_s);
+        const int last = chain.lead + chain.circle;
+        for (int row = 1; row <= last; ++row) {
+            const int picked = row < last ? row + 1 : chain.lead + 1;
+            ASSERT_FALSE(fresh.setFormula(data, {row, 1},
+                                          u"=INDEX(A%1:A%2,1)+1"_s.arg(picked).arg(picked + 1),
+                                          Notation::A1));
+        }
+        EXPECT_EQ(fresh.value(data, {1, 1}), Value(double(chain.lead)));
+        std::vector<CellKey> expected;
+        for (int row = 1; row <= last; ++row) {
+            EXPECT_EQ(fresh.value(data, {row, 1}),
+                      Value(double(row <= chain.lead ? chain.lead - row + 1 : 0)))
+                << "row " << row;
+            if (row > chain.lead)
+                expected.emplace_back(data, CellPos{row, 1});
+        }
+        std::vector<CellKey> circular = fresh.calculator().circularCells();
+        std::sort(circular.begin(), circular.end(),
+                  [](const CellKey& a, const CellKey& b) { return a.row < b.row; });
+        EXPECT_EQ(circular, expected);
+    }
+}
+
 // A block read as an array (SUMPRODUCT over a list) is kept between evaluations: a change of any
 // of its cells, and a formula of it computing anew, read it again.
 TEST_F(Calculation, ABlockReadAsAnArrayIsReadAgainOnceOneOfItsCellsChanges) {
