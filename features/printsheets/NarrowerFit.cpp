@@ -61,7 +61,11 @@ struct NarrowLine {
     double size = 0;      // its least size, before the scale
     int lines = 2;
     bool name = false;
-    double fit = 1; // its one-line size by the estimate over its least size
+    double fit = 1;     // its one-line size by the estimate over its least size
+    double oneLine = 0; // its one-line size by the estimate, before the scale
+    // Whether it may take its lines: a name only where it keeps its name whole so, a text only
+    // where its least size is no larger than its own.
+    bool wraps = true;
 };
 
 // The line's text set to wrap at its least size, its row as high as its lines need.
@@ -73,6 +77,33 @@ void wrapAtLeastSize(xl::Worksheet& sheet, const ShownText& t, const NarrowLine&
     const double height = std::ceil(textLineHeight(l.size) * l.lines * 4) / 4;
     if (height > sheet.rowHeight(t.area.top))
         sheet.rows(u"%1:%1"_s.arg(t.area.top)).setRowHeight(height);
+}
+
+// Whether the name line `line` at `size` in the narrower room of `area` keeps its name whole: the
+// name (without the honorific) on its first line, or the surname on its first line and the given
+// name with the honorific on the next (breakWrappedNameLines breaks it at that blank).
+bool holdsItsNameWhole(const xl::Worksheet& sheet, const xl::Rect& area, const QString& line,
+                       double size) {
+    const auto fits = [&](const QString& text) {
+        return oneLineSize(sheet, area, text) / kNarrowerFitSlack >= size;
+    };
+    const QString name = namePartOf(line);
+    if (fits(name))
+        return true;
+    const qsizetype blank = name.indexOf(u' ');
+    return blank > 0 && fits(name.left(blank)) && fits(line.mid(blank + 1).trimmed());
+}
+
+// The line's text kept on its one line at the size the estimate fits it at, in place of shrinking
+// it: LibreOffice prints a text of a given size as wide as estimated, and shrinks one that shrinks
+// to fit about a tenth further than its cells need (a title estimated at 6.3 points printed at
+// 5.8, the same title set to 6.2 points printed whole at 6.2).
+void keepOneLineSize(xl::Worksheet& sheet, const ShownText& t, const NarrowLine& l) {
+    xl::Range cell = sheet.cells(t.area.top, t.area.left);
+    cell.setShrinkToFit(false);
+    const double least = l.oneLine / l.fit;
+    const double size = std::floor(l.oneLine * 10) / 10;
+    cell.font().setSize(size >= least ? size : l.oneLine);
 }
 
 // The texts that shrink to one line and read at `zoom` by the estimate but not in the narrower
@@ -99,17 +130,43 @@ std::vector<NarrowLine> narrowLines(xl::Worksheet& sheet, const std::vector<Show
         if (oneLine < least || std::min(t.size, estimated / kNarrowerFitSlack) >= least)
             continue;
         const double size = std::ceil(least * 2) / 2;
-        if (size > t.size)
-            continue;
-        // A name broken inside the name reads worse than one a little small.
-        if (name && oneLineSize(sheet, t.area, namePartOf(t.text)) / kNarrowerFitSlack < size)
-            continue;
+        // A name broken inside the name reads worse than one on its line.
+        const bool wraps =
+            size <= t.size && (!name || holdsItsNameWhole(sheet, t.area, t.text, size));
         found.push_back(
             {i, size,
              std::max(2, int(std::ceil(kWrappedLineSlack * kNarrowerFitSlack * size / estimated))),
-             name, oneLine / least});
+             name, oneLine / least, oneLine, wraps});
     }
     return found;
+}
+
+// `texts` with each of `lines` taking its lines at `zoom` where the sheet so takes no more than
+// `before` pages, and keeping its one line at its estimated size where they cost a page or it may
+// take none, those that print smallest on one line (for their least size) first, a name before
+// a text that prints as small: the one page's room goes to the texts that would print furthest
+// under their least size.
+std::vector<ShownText> eachWhereItCostsNoPage(xl::Worksheet& sheet,
+                                              const std::vector<ShownText>& texts,
+                                              std::vector<NarrowLine> lines, int zoom,
+                                              const PagesAt& pages, std::size_t before) {
+    std::stable_sort(lines.begin(), lines.end(), [](const NarrowLine& a, const NarrowLine& b) {
+        return std::tuple(a.fit, !a.name) < std::tuple(b.fit, !b.name);
+    });
+    std::vector<ShownText> some = texts;
+    for (const NarrowLine& l : lines) {
+        if (l.wraps) {
+            const TextCells one(sheet, {texts[l.text]});
+            wrapAtLeastSize(sheet, texts[l.text], l);
+            if (pages(zoom) <= before) {
+                some[l.text].shrinkSlack = kNarrowerFitSlack;
+                continue;
+            }
+            one.putBack();
+        }
+        keepOneLineSize(sheet, texts[l.text], l);
+    }
+    return some;
 }
 
 } // namespace
@@ -121,45 +178,44 @@ QString namePartOf(const QString& line) {
 NarrowerFitResult allowForNarrowerFit(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
                                       const std::vector<xl::Rect>& names, int zoom,
                                       const PagesAt& pages, const Refit& refit) {
-    const std::vector<NarrowLine> lines = narrowLines(sheet, texts, names, zoom);
-    if (lines.empty())
+    const std::vector<NarrowLine> found = narrowLines(sheet, texts, names, zoom);
+    if (found.empty())
         return {zoom, texts};
     // A chart of several pages places its drawings after, which may part its pages anew: its
     // texts keep their lines.
     const std::size_t before = pages(zoom);
     if (before != 1)
         return {zoom, texts};
+    std::vector<NarrowLine> lines;
+    std::copy_if(found.begin(), found.end(), std::back_inserter(lines),
+                 [](const NarrowLine& l) { return l.wraps; });
     std::vector<ShownText> allowing = texts;
     for (const NarrowLine& l : lines)
         allowing[l.text].shrinkSlack = kNarrowerFitSlack;
     const TextCells kept(sheet, texts);
     for (const NarrowLine& l : lines)
         wrapAtLeastSize(sheet, texts[l.text], l);
-    if (pages(zoom) <= before)
+    if (pages(zoom) <= before) {
+        for (const NarrowLine& l : found)
+            if (!l.wraps)
+                keepOneLineSize(sheet, texts[l.text], l);
         return {zoom, allowing};
+    }
     // The scale chosen again with those texts allowing for the narrower room.
     kept.putBack();
     const int chosen = refit(allowing);
-    if (pages(chosen) <= before)
-        return {chosen, allowing};
-    kept.putBack();
-    // Else each text takes its lines at that scale where they cost no page, the names first, then
-    // the texts that print smallest on one line: one page's rows held no lines for all such texts,
-    // and its titles printed at 5.8 points where a row had room for some.
-    std::vector<NarrowLine> ordered = lines;
-    std::stable_sort(ordered.begin(), ordered.end(), [](const NarrowLine& a, const NarrowLine& b) {
-        return std::tuple(!a.name, a.fit) < std::tuple(!b.name, b.fit);
-    });
-    std::vector<ShownText> some = texts;
-    for (const NarrowLine& l : ordered) {
-        const TextCells one(sheet, {texts[l.text]});
-        wrapAtLeastSize(sheet, texts[l.text], l);
-        if (pages(zoom) <= before)
-            some[l.text].shrinkSlack = kNarrowerFitSlack;
-        else
-            one.putBack();
+    if (const std::size_t at = pages(chosen); at <= before) {
+        // A lower scale leaves room for fewer characters on a line: the texts that read at it only
+        // by the estimate take their lines too, each where it costs no page (a title read at 6.3
+        // points by the estimate at the scale chosen again printed at 5.8).
+        return {chosen,
+                eachWhereItCostsNoPage(sheet, allowing, narrowLines(sheet, allowing, names, chosen),
+                                       chosen, pages, at)};
     }
-    return {zoom, some};
+    kept.putBack();
+    // Else each text takes its lines at that scale where they cost no page: one page's rows held no
+    // lines for all such texts, and its titles printed at 5.8 points where a row had room for some.
+    return {zoom, eachWhereItCostsNoPage(sheet, texts, found, zoom, pages, before)};
 }
 
 } // namespace printsheets

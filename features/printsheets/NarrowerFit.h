@@ -4,7 +4,7 @@
 // fitting estimates them, where LibreOffice may fit a line into an eighth less room and print a
 // name under 8 points or a title under 6. Once the scale is chosen, those texts take more lines at
 // their least size, at that scale or at the one chosen again with them, where the chart's pages
-// stay as many.
+// stay as many; the others keep their one line at the size the estimate gives, not shrinking.
 
 #include "features/printsheets/PrintPages.h"
 
@@ -31,13 +31,16 @@ using Refit = std::function<int(const std::vector<ShownText>& texts)>;
 // Every text of `texts` that shrinks to one line of its cells and reads at `zoom` by the estimate,
 // but would print under its least size (a name's in `names`: 8 points; else 6) in an eighth less
 // room, set to wrap at its least size, its row as high as its lines need; a name only where its
-// name part fills its first line whole so; on a sheet of one page only. Where the sheet then takes
-// more pages at `zoom`, the scale is chosen again (`refit`) with those texts allowing for the
-// narrower room; where that takes more pages too, every change is put back and each text takes its
-// lines at `zoom` alone where they so cost no page, the names first, then the texts smallest on one
-// line. Returns the scale the sheet then prints at and the texts as a later choice of its scale
-// takes them: those that took more lines allowing for the narrower room, so that the choice keeps
-// their lines.
+// name part fills its first line whole so, or its surname its first line and the rest its second;
+// on a sheet of one page only. Where the sheet then takes more pages at `zoom`, the scale is chosen
+// again (`refit`) with those texts allowing for the narrower room, and the texts that read at that
+// scale only by the estimate take their lines too, each where it costs no page; where that scale
+// takes more pages too, every change is put back and each text takes its lines at `zoom` alone
+// where they so cost no page, those smallest on one line for their least size first. A text that
+// takes no lines (they cost a page, or would break a name inside) stops shrinking and keeps its one
+// line at the size the estimate fits it at. Returns the scale the sheet then prints at and the
+// texts as a later choice of its scale takes them: those that took more lines allowing for the
+// narrower room, so that the choice keeps their lines.
 struct NarrowerFitResult {
     int zoom = 100;
     std::vector<ShownText> texts;
