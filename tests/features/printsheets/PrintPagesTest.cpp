@@ -14,6 +14,7 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -467,6 +468,46 @@ TEST(PlanPages, APageCarryingLittleSharesTheRowsOfThePageAboveWhereNeitherThenCa
         const PagePlan plan = planPages(in);
         EXPECT_EQ(plan.pages, c.pages) << c.what;
         EXPECT_EQ(pagesHolding(plan, blocks), std::vector<int>(blocks.size(), 1)) << c.what;
+    }
+}
+
+// A band of seven tables of two columns, a column apart, three a page (8 columns of an A4 page),
+// parted 3, 2 and 2 tables a page; some of them tables nobody sits at (their names' cells not
+// listed): the band's pages are parted so that each lists a name, on as many pages, where some
+// parting does (2, 3 and 2; 2, 2 and 3); where none does, the pages stand as they would.
+TEST(PlanPages, APageOfTablesNobodySitsAtSharesItsLineWithTablesOfGuests) {
+    const struct {
+        const char* what;
+        std::vector<int> seated; // the tables that list a name
+        bool everyPageLists;
+    } cases[] = {
+        {"two empty tables in the middle", {0, 1, 2, 5, 6}, true},
+        {"the last two tables empty", {0, 1, 2, 3, 4}, true},
+        {"the first three tables empty", {3, 4, 5, 6}, false},
+        {"one table of guests", {0}, false},
+    };
+    std::vector<xl::Rect> blocks;
+    for (int t = 0; t < 7; ++t)
+        blocks.push_back({1, 1 + 3 * t, 8, 2 + 3 * t});
+    PageInputs plain = grid(8, 20, blocks, 100);
+    plain.papers = {kA4};
+    const PagePlan before = planPages(plain);
+    for (const auto& c : cases) {
+        PageInputs in = plain;
+        for (const int t : c.seated)
+            in.listed.push_back({3, blocks[std::size_t(t)].left, 3, blocks[std::size_t(t)].left});
+        const PagePlan plan = planPages(in);
+        EXPECT_EQ(plan.pages.size(), before.pages.size()) << c.what;
+        EXPECT_EQ(pagesHolding(plan, blocks), std::vector<int>(blocks.size(), 1)) << c.what;
+        const bool everyPageLists =
+            std::all_of(plan.pages.begin(), plan.pages.end(), [&](const xl::Rect& page) {
+                return std::any_of(in.listed.begin(), in.listed.end(),
+                                   [&](const xl::Rect& n) { return page.intersects(n); });
+            });
+        EXPECT_EQ(everyPageLists, c.everyPageLists) << c.what;
+        if (!c.everyPageLists) {
+            EXPECT_EQ(plan.pages, before.pages) << c.what;
+        }
     }
 }
 
