@@ -1973,9 +1973,6 @@ std::size_t layChart(const PrintBook& book, const Arrangement& given, const Buil
     if (planOnPaper(sheet, textBlocks, readable, mayTurn).pages.size() == 1 &&
         planOnPaper(sheet, printed, readable, mayTurn).pages.size() > 1)
         readable = fitTextsToPaper(sheet, printed, texts, names, mayTurn);
-    // A chart of one page spreads over it. One of several pages whose first page does not hold
-    // the title names its event in every page's header, which the page's top margin makes room
-    // for.
     // The pages keep from printing tables nobody sits at alone: the guests' names they list.
     std::vector<xl::Rect> listed;
     {
@@ -1990,6 +1987,9 @@ std::size_t layChart(const PrintBook& book, const Arrangement& given, const Buil
                     listed.push_back(line);
         }
     }
+    // A chart of one page spreads over it. One of several pages whose first page does not hold
+    // the title names its event in every page's header, which the page's top margin makes room
+    // for.
     PagePlan pages = layOnPaper(sheet, printed, readable, true, mayTurn, listed);
     const bool titleInHeader = pages.pages.size() > 1 && !pages.pages.front().contains(titleBlock);
     if (titleInHeader) {
