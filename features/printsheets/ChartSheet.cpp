@@ -1978,14 +1978,28 @@ std::size_t layChart(const PrintBook& book, const Arrangement& given, const Buil
     if (planOnPaper(sheet, textBlocks, readable, mayTurn).pages.size() == 1 &&
         planOnPaper(sheet, printed, readable, mayTurn).pages.size() > 1)
         readable = fitTextsToPaper(sheet, printed, texts, names, mayTurn);
+    // The pages keep from printing tables nobody sits at alone: the guests' names they list.
+    std::vector<xl::Rect> listed;
+    {
+        std::set<std::pair<int, int>> shown;
+        for (const ShownText& t : texts)
+            shown.insert({t.area.top, t.area.left});
+        for (const ChartTable& plan : plans) {
+            std::vector<xl::Rect> lines;
+            collectNameLines(plan, lines);
+            for (const xl::Rect& line : lines)
+                if (shown.contains({line.top, line.left}))
+                    listed.push_back(line);
+        }
+    }
     // A chart of one page spreads over it. One of several pages whose first page does not hold
     // the title names its event in every page's header, which the page's top margin makes room
     // for.
-    PagePlan pages = layOnPaper(sheet, printed, readable, true, mayTurn);
+    PagePlan pages = layOnPaper(sheet, printed, readable, true, mayTurn, listed);
     const bool titleInHeader = pages.pages.size() > 1 && !pages.pages.front().contains(titleBlock);
     if (titleInHeader) {
         roomForHeader(sheet, pages.zoom);
-        pages = layOnPaper(sheet, printed, readable, true, mayTurn);
+        pages = layOnPaper(sheet, printed, readable, true, mayTurn, listed);
     }
     // Kept drawings stand where they stood: the sheet is laid out as the one it replaces.
     if (fresh.previous() && options.keepTableDrawings)

@@ -1317,6 +1317,190 @@ void shareLittlePages(std::vector<xl::Rect>& pages, const PageInputs& in,
     }
 }
 
+// Where a page lists nobody (meets no cell of `in.listed`: tables nobody sits at, a drawing
+// alone), the run of pages along its line that holds it (pages whose rows meet its rows, parted
+// across, or whose columns meet its columns, parted down), the fewest first, whose bounds meet no
+// other page, fit a page the other way and hold every block they meet whole (or a block's part
+// between the edges of the run that the line runs along, the rest printed by the pages past them
+// as before), parted anew into as many pages between those blocks: each page fits, holds a block
+// and lists someone, no more pages carry under a quarter of a page than before, and of such
+// partings the one whose longest page is the shortest. No block is cut or printed twice that was
+// not before, and the pages keep their count; each parting leaves fewer pages listing nobody.
+void spreadBarePages(std::vector<xl::Rect>& pages, const PageInputs& in,
+                     const PrintablePaper& paper, int zoom) {
+    if (in.listed.empty())
+        return;
+    const xl::Rect& area = in.area;
+    const double pageWidth = pageWidthAt(paper, zoom);
+    const double pageHeight = pageHeightAt(paper, zoom);
+    const printing::CellLine rows = printing::cellsOfSizes(area.top, in.rowHeights);
+    const printing::CellLine columns = printing::cellsOfSizes(area.left, in.columnWidths);
+    const auto bare = [&](const xl::Rect& r) {
+        return std::none_of(in.listed.begin(), in.listed.end(),
+                            [&](const xl::Rect& n) { return n.intersects(r); });
+    };
+    const auto little = [&](const xl::Rect& r) {
+        return rows.span(r.top, r.bottom) / pageHeight * columns.span(r.left, r.right) / pageWidth <
+               kLeastPageShare;
+    };
+    // The bounds of the parts of `blocks` within `region`; none where none meets it.
+    const auto partsWithin = [](const std::vector<xl::Rect>& blocks,
+                                const xl::Rect& region) -> std::optional<xl::Rect> {
+        std::optional<xl::Rect> bounds;
+        for (const xl::Rect& b : blocks)
+            if (const std::optional<xl::Rect> part = b.intersected(region))
+                bounds = bounds ? bounds->united(*part) : *part;
+        return bounds;
+    };
+    // The run of pages `run` (along the line, in its order) parted anew; none where no parting
+    // serves.
+    const auto partedAnew = [&](const std::vector<std::size_t>& run,
+                                bool down) -> std::optional<std::vector<xl::Rect>> {
+        xl::Rect bounds = pages[run.front()];
+        for (const std::size_t k : run)
+            bounds = bounds.united(pages[k]);
+        for (std::size_t k = 0; k < pages.size(); ++k)
+            if (std::find(run.begin(), run.end(), k) == run.end() && pages[k].intersects(bounds))
+                return std::nullopt;
+        if (down ? columns.span(bounds.left, bounds.right) > pageWidth
+                 : rows.span(bounds.top, bounds.bottom) > pageHeight)
+            return std::nullopt;
+        // A block that reaches past the run's edges along the line (a tall table that the pages
+        // above or below cut, parting across) keeps printing its part within the run whole.
+        std::vector<xl::Rect> blocks;
+        for (const xl::Rect& b : in.blocks)
+            if (const std::optional<xl::Rect> part = b.intersected(bounds)) {
+                const bool along = down ? b.top >= bounds.top && b.bottom <= bounds.bottom
+                                        : b.left >= bounds.left && b.right <= bounds.right;
+                if (along) {
+                    blocks.push_back(*part);
+                    continue;
+                }
+                if (!bounds.contains(b))
+                    return std::nullopt;
+                blocks.push_back(b);
+            }
+        const printing::CellLine& line = down ? rows : columns;
+        const double capacity = down ? pageHeight : pageWidth;
+        const int from = down ? bounds.top : bounds.left;
+        const int to = down ? bounds.bottom : bounds.right;
+        std::vector<std::pair<int, int>> spans;
+        for (const xl::Rect& b : blocks)
+            spans.push_back(down ? std::pair(b.top - from, b.bottom - from)
+                                 : std::pair(b.left - from, b.right - from));
+        const int count = to - from + 1;
+        const std::vector<int> crossed = printing::cutsAcross(count, spans);
+        // The places a page may begin at (no block crosses them), and the end past the last.
+        std::vector<int> places{0};
+        for (int i = 1; i < count; ++i)
+            if (crossed[std::size_t(i)] == 0)
+                places.push_back(i);
+        places.push_back(count);
+        const std::size_t n = places.size();
+        // pieces[a][b]: the page from place `a` up to place `b`, trimmed to its blocks, where it
+        // serves.
+        std::vector<std::vector<std::optional<xl::Rect>>> pieces(
+            n, std::vector<std::optional<xl::Rect>>(n));
+        for (std::size_t a = 0; a < n; ++a)
+            for (std::size_t b = a + 1; b < n; ++b) {
+                const int first = from + places[a];
+                const int last = from + places[b] - 1;
+                if (line.span(first, last) > capacity)
+                    break;
+                xl::Rect region = bounds;
+                (down ? region.top : region.left) = first;
+                (down ? region.bottom : region.right) = last;
+                const std::optional<xl::Rect> held = partsWithin(blocks, region);
+                if (held && !bare(*held))
+                    pieces[a][b] = held;
+            }
+        int littleBefore = 0;
+        for (const std::size_t k : run)
+            littleBefore += little(pages[k]) ? 1 : 0;
+        // best[j][b]: the parting of the places before `b` into `j` pages, by its pages carrying
+        // little, then its longest page.
+        struct Best {
+            int little = 0;
+            double longest = 0;
+            std::size_t from = 0;
+            bool found = false;
+        };
+        const std::size_t want = run.size();
+        std::vector<std::vector<Best>> best(want + 1, std::vector<Best>(n));
+        best[0][0].found = true;
+        for (std::size_t j = 1; j <= want; ++j)
+            for (std::size_t b = 1; b < n; ++b)
+                for (std::size_t a = 0; a < b; ++a) {
+                    if (!best[j - 1][a].found)
+                        continue;
+                    const std::optional<xl::Rect>& p = pieces[a][b];
+                    if (!p)
+                        continue;
+                    const Best& before = best[j - 1][a];
+                    const Best tried{
+                        before.little + (little(*p) ? 1 : 0),
+                        std::max(before.longest, down ? rows.span(p->top, p->bottom)
+                                                      : columns.span(p->left, p->right)),
+                        a, true};
+                    Best& here = best[j][b];
+                    if (!here.found || std::pair(tried.little, tried.longest) <
+                                           std::pair(here.little, here.longest))
+                        here = tried;
+                }
+        const Best& whole = best[want][n - 1];
+        if (!whole.found || whole.little > littleBefore)
+            return std::nullopt;
+        std::vector<xl::Rect> parted(want);
+        std::size_t b = n - 1;
+        for (std::size_t j = want; j > 0; --j) {
+            const std::size_t a = best[j][b].from;
+            parted[j - 1] = *pieces[a][b];
+            b = a;
+        }
+        return parted;
+    };
+    for (bool spread = true; spread;) {
+        spread = false;
+        for (std::size_t a = 0; a < pages.size() && !spread; ++a) {
+            if (!bare(pages[a]))
+                continue;
+            for (const bool down : {false, true}) {
+                // The pages of a's line, in the line's order.
+                std::vector<std::size_t> line;
+                for (std::size_t k = 0; k < pages.size(); ++k) {
+                    const xl::Rect& p = pages[k];
+                    const bool meets = down ? p.left <= pages[a].right && p.right >= pages[a].left
+                                            : p.top <= pages[a].bottom && p.bottom >= pages[a].top;
+                    if (meets)
+                        line.push_back(k);
+                }
+                std::stable_sort(line.begin(), line.end(), [&](std::size_t x, std::size_t y) {
+                    return down ? pages[x].top < pages[y].top : pages[x].left < pages[y].left;
+                });
+                const auto at = std::size_t(std::find(line.begin(), line.end(), a) - line.begin());
+                // Runs holding a, the fewest pages first.
+                for (std::size_t length = 2; length <= line.size() && !spread; ++length)
+                    for (std::size_t first = at + 1 >= length ? at + 1 - length : 0;
+                         first <= at && first + length <= line.size() && !spread; ++first) {
+                        std::vector<std::size_t> run(line.begin() + std::ptrdiff_t(first),
+                                                     line.begin() + std::ptrdiff_t(first + length));
+                        const std::optional<std::vector<xl::Rect>> parted = partedAnew(run, down);
+                        if (!parted)
+                            continue;
+                        // The run's places in the pages' order, taken in the line's order.
+                        std::vector<std::size_t> slots = run;
+                        std::sort(slots.begin(), slots.end());
+                        for (std::size_t i = 0; i < slots.size(); ++i)
+                            pages[slots[i]] = (*parted)[i];
+                        spread = true;
+                    }
+                if (spread)
+                    break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 PagePlan planPages(const PageInputs& in) {
@@ -1378,6 +1562,7 @@ PagePlan planPages(const PageInputs& in) {
     if (in.joinsPages) {
         joinSmallPages(parted.plan.pages, in, *paper, parted.plan.zoom);
         shareLittlePages(parted.plan.pages, in, *paper, parted.plan.zoom);
+        spreadBarePages(parted.plan.pages, in, *paper, parted.plan.zoom);
     }
     return parted.plan;
 }
@@ -1753,12 +1938,13 @@ void printPagesInOneArea(xl::Worksheet& sheet, const std::vector<xl::Rect>& page
 } // namespace
 
 PagePlan layOnPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks, int zoom,
-                    bool fillPage, bool mayTurn) {
+                    bool fillPage, bool mayTurn, const std::vector<xl::Rect>& listed) {
     xl::PageSetup setup = sheet.pageSetup();
     const xl::Rect area = boundsOf(blocks);
     hideEmptyColumns(sheet, area, blocks);
     PageInputs in = pageInputs(sheet, area, blocks, mayTurn);
     in.readableZoom = zoom;
+    in.listed = listed;
     const PagePlan plan = planPages(in);
 
     if (fillPage && plan.pages.size() == 1)

@@ -48,6 +48,10 @@ struct PageInputs {
     bool joinsPages = true;
     // Whether the first band of rows alone may take a page's full length (planPages).
     bool fillsFirstBand = true;
+    // The cells of the names the sheet lists (a guest's seat line that holds a name): a page that
+    // meets none of them lists nobody (planPages parts its line of pages anew where it can).
+    // None: every page is taken to list someone.
+    std::vector<xl::Rect> listed;
 };
 
 struct PagePlan {
@@ -82,7 +86,12 @@ struct PagePlan {
 // both cuts no block and prints none twice; a page then under a quarter used (its length's share
 // times its width's) and a page beside it that together hold their blocks whole and meet no other
 // page are parted anew between their blocks where neither page is then under a quarter used (unless
-// `joinsPages` is off).
+// `joinsPages` is off). Last, a page that lists nobody (`listed`) and the pages of its line (those
+// beside it across, or above and below it down) that together meet no other page and hold their
+// blocks whole (or, across the line, the part of a block the pages past the line's edges cut) are
+// parted anew between those blocks into as many pages, none listing nobody and no more carrying
+// under a quarter of a page, where such a parting exists (a table nobody sits at shares a page
+// with one that has guests). Unless `joinsPages` is off.
 PagePlan planPages(const PageInputs& inputs);
 
 // The runs of columns of `area` that no block reaches, less the first column of each: the columns
@@ -195,8 +204,10 @@ std::optional<int> onePageZoom(xl::Worksheet& sheet, const std::vector<xl::Rect>
 // a sheet that no page of its orientation holds at the readable scale takes one page of the
 // papers turned to the other orientation where one holds it, and the sheet that orientation.
 // Returns the plan.
+// `listed` are the cells of the names the sheet lists (PageInputs::listed).
 PagePlan layOnPaper(xl::Worksheet& sheet, const std::vector<xl::Rect>& blocks, int readableZoom,
-                    bool fillPage = false, bool mayTurn = false);
+                    bool fillPage = false, bool mayTurn = false,
+                    const std::vector<xl::Rect>& listed = {});
 
 // The pages layOnPaper would plan for the sheet as it stands (its empty columns hidden), without
 // setting them.

@@ -14,6 +14,7 @@
 #include "xl/model/Workbook.h"
 #include "xl/model/Worksheet.h"
 
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -525,6 +526,53 @@ TEST(PlanPages, APageCarryingLittleSharesTheRowsOfThePageAboveWhereNeitherThenCa
         const PagePlan plan = planPages(in);
         EXPECT_EQ(plan.pages, c.pages) << c.what;
         EXPECT_EQ(pagesHolding(plan, blocks), std::vector<int>(blocks.size(), 1)) << c.what;
+    }
+}
+
+// A line of seven tables two cells deep, a cell apart, three a page (8 cells of a page of 8
+// columns and 8 rows), across (a band) or down (a column of tables), parted 3, 2 and 2 tables a
+// page; some of them tables nobody sits at (their names' cells not listed): the line's pages are
+// parted so that each lists a name, on as many pages, where some parting does (2, 3 and 2; 2, 2
+// and 3); where none does, the pages stand as they would.
+TEST(PlanPages, APageOfTablesNobodySitsAtSharesItsLineWithTablesOfGuests) {
+    const struct {
+        const char* what;
+        std::vector<int> seated; // the tables that list a name
+        bool everyPageLists;
+    } cases[] = {
+        {"two empty tables in the middle", {0, 1, 2, 5, 6}, true},
+        {"the last two tables empty", {0, 1, 2, 3, 4}, true},
+        {"the first three tables empty", {3, 4, 5, 6}, false},
+        {"one table of guests", {0}, false},
+    };
+    for (const bool down : {false, true}) {
+        const auto at = [&](int row, int column) {
+            return down ? xl::Rect{column, row, column, row} : xl::Rect{row, column, row, column};
+        };
+        std::vector<xl::Rect> blocks;
+        for (int t = 0; t < 7; ++t)
+            blocks.push_back(at(1, 1 + 3 * t).united(at(8, 2 + 3 * t)));
+        PageInputs plain = down ? grid(20, 8, blocks, 100) : grid(8, 20, blocks, 100);
+        plain.papers = {{xl::paper::kA4, 800, 400}};
+        const PagePlan before = planPages(plain);
+        for (const auto& c : cases) {
+            const std::string what = std::string(c.what) + (down ? ", down" : ", across");
+            PageInputs in = plain;
+            for (const int t : c.seated)
+                in.listed.push_back(at(3, 1 + 3 * t));
+            const PagePlan plan = planPages(in);
+            EXPECT_EQ(plan.pages.size(), before.pages.size()) << what;
+            EXPECT_EQ(pagesHolding(plan, blocks), std::vector<int>(blocks.size(), 1)) << what;
+            const bool everyPageLists =
+                std::all_of(plan.pages.begin(), plan.pages.end(), [&](const xl::Rect& page) {
+                    return std::any_of(in.listed.begin(), in.listed.end(),
+                                       [&](const xl::Rect& n) { return page.intersects(n); });
+                });
+            EXPECT_EQ(everyPageLists, c.everyPageLists) << what;
+            if (!c.everyPageLists) {
+                EXPECT_EQ(plan.pages, before.pages) << what;
+            }
+        }
     }
 }
 
