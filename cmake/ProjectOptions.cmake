@@ -16,10 +16,10 @@ endif()
 # so that touching one file recompiles only that file. A clash between two sources of one target
 # (a same-named helper in their anonymous namespaces, a macro) shows up only in the unity build:
 # docs/architecture.md says how to resolve one.
-# Batches of 48 rather than 12 parse the headers fewer times: with the moc sources below, the cold
-# sanitizer tree took 2,239 s of CPU instead of 2,522 (docs/benchmarks.md).
+# Batches of 48 compile the sanitizer tree in less CPU, but the optimised tree built so aborted in
+# one end-to-end test (docs/benchmarks.md): 12 until that is understood.
 option(FESTERIA_UNITY_BUILD "Compile each target's sources in batches (unity build)" OFF)
-set(FESTERIA_UNITY_BATCH_SIZE 48 CACHE STRING "Sources per batch of a unity build")
+set(FESTERIA_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per batch of a unity build")
 # A batch also hides a source that does not include what it uses behind an earlier source's
 # includes: the plain build (no batches) is the check that every source compiles on its own.
 option(FESTERIA_UNITY_BUILD_TESTS "In a unity build, compile the test programs in batches too" ON)
