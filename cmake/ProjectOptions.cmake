@@ -16,6 +16,8 @@ endif()
 # so that touching one file recompiles only that file. A clash between two sources of one target
 # (a same-named helper in their anonymous namespaces, a macro) shows up only in the unity build:
 # docs/architecture.md says how to resolve one.
+# Batches of 48 compile the sanitizer tree in less CPU, but the optimised tree built so aborted in
+# one end-to-end test (docs/benchmarks.md): 12 until that is understood.
 option(FESTERIA_UNITY_BUILD "Compile each target's sources in batches (unity build)" OFF)
 set(FESTERIA_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per batch of a unity build")
 # A batch also hides a source that does not include what it uses behind an earlier source's
@@ -86,11 +88,36 @@ set(FESTERIA_PRECOMPILED_HEADERS
     <QByteArray> <QHash> <QString> <QStringList> <QStringView>
     <algorithm> <functional> <map> <memory> <optional> <vector>)
 
+# AUTOMOC gives every target a source that includes the target's moc output. Where none of its
+# sources, nor the headers named like them, declares a Qt meta-object, that source is empty, and
+# loading the precompiled header to compile it cost about 0.7 s of CPU each (87 of them in the
+# sanitizer tree): it is compiled without. A target that gains a Q_OBJECT while CMake has not run
+# again only compiles its moc output without the header, a little slower.
+function(festeria_moc_source_without_pch_if_empty name)
+    get_target_property(sources ${name} SOURCES)
+    foreach(source IN LISTS sources)
+        get_filename_component(path ${source} ABSOLUTE)
+        get_filename_component(folder ${path} DIRECTORY)
+        get_filename_component(stem ${path} NAME_WLE)
+        foreach(file ${path} ${folder}/${stem}.h)
+            if(EXISTS ${file})
+                file(STRINGS ${file} declared REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+                if(declared)
+                    return()
+                endif()
+            endif()
+        endforeach()
+    endforeach()
+    set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+        PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
 # A precompiled-header holder: an empty object library whose header others reuse.
 function(festeria_precompiled_header name)
     add_library(${name} OBJECT ${PROJECT_SOURCE_DIR}/cmake/precompiled.cpp)
     target_link_libraries(${name} PRIVATE Qt6::Core project_options ${ARGN})
     target_precompile_headers(${name} PRIVATE ${FESTERIA_PRECOMPILED_HEADERS})
+    festeria_moc_source_without_pch_if_empty(${name})
 endfunction()
 festeria_precompiled_header(festeria_pch)
 
@@ -101,4 +128,5 @@ function(festeria_library name)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${ARG_DEPENDS} PRIVATE project_options)
     target_precompile_headers(${name} REUSE_FROM festeria_pch)
+    festeria_moc_source_without_pch_if_empty(${name})
 endfunction()

@@ -24,7 +24,7 @@ namespace guestlist {
 namespace {
 
 constexpr int kPageColumn = 90; // CL: the seat-input page of a table's block
-constexpr QStringView kHeadTable = u"高砂";
+constexpr QStringView kHeadTableText = u"高砂";
 
 // A cell's whole number, or nullopt when it holds no number.
 std::optional<int> wholeOf(const xl::Value& value) {
@@ -91,7 +91,7 @@ int lastGuestRow(const SeatBook& book, const guests::GuestColumns& columns) {
 
 bool isHeadTableOrEmpty(const xl::Value& value) {
     return value.isEmpty() ||
-           (value.isText() && (value.text().isEmpty() || value.text() == kHeadTable));
+           (value.isText() && (value.text().isEmpty() || value.text() == kHeadTableText));
 }
 
 // The start command's stop: at row 0 before the seat cells, else at the guest-list row reached.

@@ -45,10 +45,6 @@ std::shared_ptr<xl::Workbook> openAskingPassword(xl::Application& instance, cons
     }
 }
 
-void warn(const QString& text) {
-    ui::prompt().message({text, ui::Buttons::Ok, ui::Icon::Exclamation});
-}
-
 bool isOpenIn(const xl::Application& instance, const QString& path) {
     const QString fullPath = QFileInfo(path).absoluteFilePath();
     for (const auto& book : instance.workbooks())
@@ -136,7 +132,7 @@ std::shared_ptr<xl::Workbook> openChosenWorkbook(xl::Application& instance,
         return openAskingPassword(instance, path);
     } catch (const xl::Error& error) {
         if (!basicInfo)
-            warn(failureMessage(error, instance, path, request));
+            ui::warn(failureMessage(error, instance, path, request));
         return nullptr;
     }
 }

@@ -8,7 +8,7 @@
 namespace layout {
 namespace {
 
-constexpr double kPi = 3.14159265358979323846;
+constexpr double kFootprintPi = 3.14159265358979323846;
 
 // The outline of a shape of a table's group: an ellipse, whose reach a turn changes by its sides
 // alone; a trapezoid, narrow side up as the drawing adds it (down where flipped), whose narrow
@@ -41,7 +41,7 @@ constexpr double kTrapezoidInset = 0.25;
 
 // How far a shape turned by `degrees` reaches from its centre: left, up, right, down.
 Reach reachOf(const Member& m, double degrees) {
-    const double t = degrees * kPi / 180;
+    const double t = degrees * kFootprintPi / 180;
     const double c = std::cos(t), s = std::sin(t);
     const double a = m.width / 2, b = m.height / 2;
     if (m.outline == Outline::Ellipse) {
@@ -105,7 +105,7 @@ Reach tableReach(const DrowParam& p, const DrawingSettings& settings, bool gener
         bottom = std::max(bottom, chair.top + chair.height);
     }
     const GroupTurn turn = groupTurn(p.shape, p.chairOrder, p.angle, generalPage);
-    const double t = turn.rotation * kPi / 180;
+    const double t = turn.rotation * kFootprintPi / 180;
     const double c = std::cos(t), s = std::sin(t);
     const double centreX = (left + right) / 2, centreY = (top + bottom) / 2;
     Reach reach{0, 0, 0, 0};

@@ -322,7 +322,7 @@ bool isName(const ServingBuild& build, const ShownText& t) {
 constexpr double kShrinkingSlack = 1.12;
 // A wrapped text takes this much more width than its characters, for the places a line may not
 // break at.
-constexpr double kWrapSlack = 1.15;
+constexpr double kServingWrapSlack = 1.15;
 
 // The size a name cell's font takes for the name to fit its first line whole.
 double wholeNameSize(const ServingBuild& build, std::size_t text) {
@@ -532,7 +532,7 @@ void keepHeadingsReadable(const ServingBuild& build, int zoom) {
         if (std::min(t.size, room / ems) >= least)
             continue;
         const double size = std::min(t.size, std::ceil(least * 2) / 2);
-        const int lines = int(std::ceil(ems * kWrapSlack * size / room));
+        const int lines = int(std::ceil(ems * kServingWrapSlack * size / room));
         cell.setShrinkToFit(false);
         cell.setWrapText(true);
         cell.font().setSize(size);

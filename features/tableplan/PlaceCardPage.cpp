@@ -156,7 +156,7 @@ void widenNameColumns(xl::Worksheet& cards) {
     record(cards, kWidenedName, pixelsOf(cards, kLeftName));
 }
 
-void passOver(const std::function<void()>& step) {
+void trySetup(const std::function<void()>& step) {
     try {
         step();
     } catch (const std::exception&) {
@@ -271,18 +271,18 @@ void setUpPlaceCardPage(xl::Worksheet& cards, const PlaceCardPage& page) {
     // The zoom is fitted to the planner's columns, not to those a layout widened before.
     takeBackNameWidening(cards);
     xl::PageSetup setup = cards.pageSetup();
-    passOver([&] { setup.setTopMargin(xl::Application::centimetersToPoints(page.top)); });
-    passOver([&] { setup.setBottomMargin(xl::Application::centimetersToPoints(page.bottom)); });
-    passOver([&] { setup.setRightMargin(xl::Application::centimetersToPoints(page.right)); });
-    passOver([&] { setup.setLeftMargin(xl::Application::centimetersToPoints(page.left)); });
-    passOver([&] {
+    trySetup([&] { setup.setTopMargin(xl::Application::centimetersToPoints(page.top)); });
+    trySetup([&] { setup.setBottomMargin(xl::Application::centimetersToPoints(page.bottom)); });
+    trySetup([&] { setup.setRightMargin(xl::Application::centimetersToPoints(page.right)); });
+    trySetup([&] { setup.setLeftMargin(xl::Application::centimetersToPoints(page.left)); });
+    trySetup([&] {
         setup.setOrientation(page.landscape ? xl::PageOrientation::Landscape
                                             : xl::PageOrientation::Portrait);
     });
     // A zoom the page refuses (an empty cell's 0, anything outside 10 to 400 %) is passed over:
     // the page keeps the zoom it had.
-    passOver([&] { setup.setZoom(page.zoom); });
-    passOver([&] {
+    trySetup([&] { setup.setZoom(page.zoom); });
+    trySetup([&] {
         const std::optional<int> zoom = setup.zoom();
         const double width = printedCardPage(setup).width;
         const int fitting = int(std::floor(100 * width / cardColumnsWidth(cards)));

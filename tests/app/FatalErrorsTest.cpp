@@ -21,7 +21,8 @@ namespace {
 
 const QString kMaster = u"/Marivela(OrgV4).xlsx"_s;
 
-struct Case {
+// A process code, its number and its message.
+struct FatalCodeCase {
     int code;
     int number;
     QString message; // empty: the code shows no message of its own
@@ -31,7 +32,7 @@ struct Case {
 
 TEST(FatalErrors, EachProcessCodeHasItsMessage) {
     const QString installation = u"EXCELが正常にインストールされていないか、"_s;
-    const Case cases[] = {
+    const FatalCodeCase cases[] = {
         {1, 0,
          u"環境設定ファイル( FesteriaIniV4.xlsx )が存在しません。フォルダー名、ネットワークを確認してください。\r\n\r\nシステム管理者に確認してください。"_s},
         {1, 70,
@@ -52,7 +53,7 @@ TEST(FatalErrors, EachProcessCodeHasItsMessage) {
          u"環境設定ファイル( FesteriaIniV4.xlsx )が途中で閉じられた可能性があります。\r\n\r\n環境設定ファイルが閉じられた場合には処理の継続ができません。"_s},
         {3, 5, {}},
     };
-    for (const Case& c : cases) {
+    for (const FatalCodeCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "code " << c.code << ", number " << c.number);
         EXPECT_EQ(processMessage(c.code, {c.number, u"X"_s}, kMaster), c.message);
     }

@@ -138,6 +138,17 @@ void keepPictureOnScreen(QWidget& window) {
     (keeper != nullptr ? keeper : new PictureKeeper(window))->keep();
 }
 
+bool isMappedOnScreen(const QWidget& window) {
+    xcb_connection_t* connection = displayConnection();
+    if (connection == nullptr || window.windowHandle() == nullptr)
+        return true;
+    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, xcb_window_t(window.winId())), nullptr);
+    const bool viewable = attributes == nullptr || attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    return viewable;
+}
+
 void refreshKeptPictures() {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible())
@@ -148,6 +159,9 @@ void refreshKeptPictures() {
 #else
 
 void keepPictureOnScreen(QWidget&) {}
+bool isMappedOnScreen(const QWidget&) {
+    return true;
+}
 void refreshKeptPictures() {}
 
 #endif

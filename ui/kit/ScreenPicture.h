@@ -12,6 +12,11 @@ namespace ui {
 // does nothing.
 void keepPictureOnScreen(QWidget& window);
 
+// Whether the window system has the window on the screen as far as it tells: on an X display,
+// whether the server has it mapped with every window it lies in (the frame of a window manager,
+// which maps a window some time after the program asked); elsewhere, true.
+bool isMappedOnScreen(const QWidget& window);
+
 // Hands the current pictures of the visible windows that keep theirs to the window system, each at
 // most ten times a second: long work calls it with each step it shows.
 void refreshKeptPictures();

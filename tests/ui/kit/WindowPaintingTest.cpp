@@ -76,6 +76,14 @@ TEST(WindowPainting, AWindowShownBeforeWorkIsOnTheScreenPainted) {
              ASSERT_FALSE(window.isVisible());
              QApplication::processEvents();
          }},
+        // Hidden and shown again before the window system's answer to the hiding is handled: the
+        // window still counts as exposed from its first show.
+        {"shown again at once after it hid",
+         [](QWidget& window) {
+             ui::showPainted(window);
+             window.hide();
+             ui::showPainted(window);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.road);

@@ -14,7 +14,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr SheetId kMain = 1;
-constexpr SheetId kOther = 2;
+constexpr SheetId kSecondSheet = 2;
 
 // Workbook-level names: Clock is Main's clock cell, Still a cell beside it.
 class ClockNames : public NameResolver {
@@ -40,7 +40,7 @@ private:
 // reads the clock or not. The cases go through the scanner's roads: numbers (a run of digits is
 // rows only before a colon), names used more than once, texts and qualified references.
 TEST(VolatileReaders, AFormulaReadsTheClockWhereOneOfItsAreasCoversIt) {
-    const FixedSheets sheets{{kMain, u"Main"_s}, {kOther, u"Other"_s}};
+    const FixedSheets sheets{{kMain, u"Main"_s}, {kSecondSheet, u"Other"_s}};
     const ClockNames names(sheets);
     struct Case {
         const char* formula;

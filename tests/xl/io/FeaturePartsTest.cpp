@@ -31,14 +31,14 @@ QByteArray inserted(QByteArray xml, const char* before, const QByteArray& elemen
     return xml.insert(at, element);
 }
 
-const QString kSheet1 = u"xl/worksheets/sheet1.xml"_s;
+const QString kFirstSheetPart = u"xl/worksheets/sheet1.xml"_s;
 
 } // namespace
 
 TEST(XlsxFeatureParts, RulesTheEngineDoesNotModelAreKeptBesideItsOwn) {
     Application app;
     auto book = makeSampleWorkbook(app);
-    const QByteArray file = withPart(io::writeXlsx(*book), kSheet1, [](QByteArray xml) {
+    const QByteArray file = withPart(io::writeXlsx(*book), kFirstSheetPart, [](QByteArray xml) {
         return inserted(std::move(xml), "<conditionalFormatting",
                         "<conditionalFormatting sqref=\"A10:A20\"><cfRule type=\"dataBar\" "
                         "priority=\"7\"><dataBar><cfvo type=\"min\"/><cfvo type=\"max\"/>"
@@ -48,7 +48,7 @@ TEST(XlsxFeatureParts, RulesTheEngineDoesNotModelAreKeptBesideItsOwn) {
     const Worksheet& guests = *back->sheet(1);
     EXPECT_EQ(guests.features().formatConditions.entries().size(), 3u);
     ASSERT_TRUE(guests.kept().elements.contains(u"conditionalFormatting"_s));
-    const QByteArray again = packagePart(io::writeXlsx(*back), kSheet1);
+    const QByteArray again = packagePart(io::writeXlsx(*back), kFirstSheetPart);
     EXPECT_TRUE(again.contains("dataBar"));
     // The engine's rules take priorities after the kept one's, so that none repeats.
     for (const char* priority :
@@ -59,7 +59,7 @@ TEST(XlsxFeatureParts, RulesTheEngineDoesNotModelAreKeptBesideItsOwn) {
 TEST(XlsxFeatureParts, FeaturesThatDoNotReadAreDroppedAndSaid) {
     Application app;
     auto book = makeSampleWorkbook(app);
-    QByteArray file = withPart(io::writeXlsx(*book), kSheet1, [](QByteArray xml) {
+    QByteArray file = withPart(io::writeXlsx(*book), kFirstSheetPart, [](QByteArray xml) {
         xml = inserted(std::move(xml), "<dataValidation ",
                        "<dataValidation type=\"list\" sqref=\"Z1\"><formula1>NoSuchSheet!$A$1"
                        "</formula1></dataValidation>");

@@ -58,7 +58,7 @@ const std::vector<Fixture>& fixtures() {
     return all;
 }
 
-struct Saved {
+struct SavedPair {
     QByteArray anew, copied;
 };
 
@@ -70,8 +70,8 @@ struct Tally {
 
 // The workbook's save written both ways: every part anew, then copying what did not change
 // (the save that is kept for the next one).
-Saved saveBothWays(Workbook& book, Tally& tally) {
-    Saved saved;
+SavedPair saveBothWays(Workbook& book, Tally& tally) {
+    SavedPair saved;
     saved.anew = io::writeXlsx(book, io::PartReuse::WriteAll);
     io::PartsWritten parts;
     saved.copied = io::writeXlsx(book, io::PartReuse::CopyUnchanged, &parts);
@@ -99,13 +99,14 @@ std::shared_ptr<Workbook> opened(Application& app, const QByteArray& bytes, bool
 // in lockstep on the workbook read with every formula linked at once, as the engine read before
 // formulas waited to be linked: its package written anew is the one the save writes, so that
 // waiting changes no value. Returns the last save, every difference found reported through gtest.
-Saved runCase(Application& app, const Fixture& fixture, unsigned seed, int steps, Tally& tally) {
+SavedPair runCase(Application& app, const Fixture& fixture, unsigned seed, int steps,
+                  Tally& tally) {
     std::mt19937 random(seed);
     std::mt19937 sameRandom(seed);
     std::shared_ptr<Workbook> book = opened(app, fixture.bytes, true);
     std::shared_ptr<Workbook> linked = opened(app, fixture.bytes, false);
     QStringList done;
-    Saved saved;
+    SavedPair saved;
     for (int step = 0; step < steps; ++step) {
         done << passthrough::applyRandomEdit(*book, random);
         passthrough::applyRandomEdit(*linked, sameRandom);
@@ -287,7 +288,7 @@ TEST(PassThroughProperty, OtherReadersReadTheCopyingSaveAsTheSaveWritingAll) {
     unsigned seed = 7;
     for (const Fixture& fixture : fixtures()) {
         Tally tally;
-        const Saved saved = runCase(*app, fixture, seed++, 6, tally);
+        const SavedPair saved = runCase(*app, fixture, seed++, 6, tally);
         pairs.emplace_back(saved.anew, saved.copied);
     }
     const QString differences = testsupport::differencesInOtherReaders(pairs, {}, dir.path());
