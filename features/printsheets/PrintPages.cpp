@@ -739,75 +739,41 @@ private:
         return meeting;
     }
 
-    // The pages across of a band whose blocks cross the columns so, from its first block's column
-    // to its last one's (`first`, `last`): the columns' widths and the page's are the parting's
-    // own, so that the crossings and those columns alone tell them apart.
-    std::vector<std::pair<int, int>> columnStrips(const std::vector<int>& crossed, int first,
-                                                  int last) const {
-        std::vector<int> key = crossed;
-        key.push_back(first);
-        key.push_back(last);
-        auto it = columnStrips_.find(key);
+    // The pages across of a band whose blocks cross the columns so: the columns' widths and the
+    // page's are the parting's own, so that the crossings alone tell them apart.
+    std::vector<std::pair<int, int>> columnStrips(const std::vector<int>& crossed) const {
+        auto it = columnStrips_.find(crossed);
         if (it == columnStrips_.end())
-            it = columnStrips_.emplace(std::move(key), pagesAcross(crossed, first, last)).first;
+            it = columnStrips_.emplace(crossed, pagesAcross(crossed)).first;
         return it->second;
     }
 
-    // The widths of the columns from `first` to `last`, and their crossings (one place more).
-    std::pair<std::vector<double>, std::vector<int>> columnsFrom(const std::vector<int>& crossed,
-                                                                 int first, int last) const {
-        return {{in_.columnWidths.begin() + first, in_.columnWidths.begin() + last + 1},
-                {crossed.begin() + first, crossed.begin() + last + 2}};
-    }
-
     // The even parting's pages across as even as their count allows (balancedStrips); the greedy
-    // one's as they fall. They begin at the band's first block: the empty columns before it
-    // (another band's, or none's) would take a page's width for nothing (seed 71's gen-71-182: a
-    // band of eight grid columns from the second, parted where the bands above it parted, four
-    // and four from the first, printed its last block alone, 9.5 % of its page).
-    std::vector<std::pair<int, int>> pagesAcross(const std::vector<int>& crossed, int first,
-                                                 int last) const {
-        const auto [widths, own] = columnsFrom(crossed, first, last);
-        std::vector<std::pair<int, int>> strips = stripsOf(widths, own, pageWidth_);
-        if (even_)
-            strips = balancedStrips(printing::cellsOfSizes(0, widths), own, pageWidth_,
-                                    std::move(strips));
-        for (auto& [a, b] : strips)
-            a += first, b += first;
-        return strips;
+    // one's as they fall.
+    std::vector<std::pair<int, int>> pagesAcross(const std::vector<int>& crossed) const {
+        std::vector<std::pair<int, int>> strips = stripsOf(in_.columnWidths, crossed, pageWidth_);
+        if (!even_)
+            return strips;
+        return balancedStrips(columns_, crossed, pageWidth_, std::move(strips));
     }
 
     Band band(int firstRow, int lastRow) const {
         Band b;
         std::vector<std::pair<int, int>> columnSpans;
-        int first = area_.columnCount() - 1;
-        int last = 0;
         for (const std::size_t i : blocksMeeting(firstRow, lastRow)) {
             const xl::Rect& block = in_.blocks[i];
             b.blocks.push_back(block);
             columnSpans.push_back({block.left - area_.left, block.right - area_.left});
-            first = std::min(first, block.left - area_.left);
-            last = std::max(last, block.right - area_.left);
         }
-        if (b.blocks.empty())
-            return b;
-        first = std::max(first, 0);
-        last = std::min(last, area_.columnCount() - 1);
         const std::vector<int> crossed = crossings(area_.columnCount(), columnSpans);
-        b.columns = columnStrips(crossed, first, last);
+        b.columns = columnStrips(crossed);
         b.forced = forcedCuts(b.columns, crossed);
         // A block wider than a page, cut where the page ends, may leave its last columns on a
         // page holding no block whole (a heading's summary beside no table): the pages across
         // are then made as narrow as they go on as many, the cut where the fewest blocks cross.
         if (b.forced > 0 && wholeLess(b.columns, b.blocks) > 0) {
-            const auto [widths, own] = columnsFrom(crossed, first, last);
-            std::vector<std::pair<int, int>> within = b.columns;
-            for (auto& [a, z] : within)
-                a -= first, z -= first;
             std::vector<std::pair<int, int>> narrowest =
-                narrowestStrips(widths, own, pageWidth_, std::move(within), false);
-            for (auto& [a, z] : narrowest)
-                a += first, z += first;
+                narrowestStrips(in_.columnWidths, crossed, pageWidth_, b.columns, false);
             if (forcedCuts(narrowest, crossed) <= b.forced &&
                 wholeLess(narrowest, b.blocks) < wholeLess(b.columns, b.blocks))
                 b.columns = std::move(narrowest);

@@ -140,22 +140,6 @@ TEST(PlanPages, ThePagesAcrossABandShareItsBlocksEvenly) {
     EXPECT_EQ(plan.pages, expected);
 }
 
-// A band of rows whose blocks begin right of the sheet's first column parts its pages across from
-// its first block: parted from the sheet's first column, as the band above it, the second band's
-// four blocks took three pages, its last block alone on one (seed 71's gen-71-182).
-TEST(PlanPages, ThePagesAcrossABandBeginAtItsFirstBlock) {
-    std::vector<xl::Rect> blocks;
-    for (int c = 1; c <= 4; ++c)
-        blocks.push_back({1, c, 3, c});
-    for (int c = 2; c <= 5; ++c)
-        blocks.push_back({5, c, 7, c});
-    PageInputs in = grid(7, 5, blocks, 100);
-    in.papers = {{xl::paper::kA4, 250, 200}};
-    const PagePlan plan = planPages(in);
-    const std::vector<xl::Rect> expected{{1, 1, 3, 2}, {1, 3, 3, 4}, {5, 2, 7, 3}, {5, 4, 7, 5}};
-    EXPECT_EQ(plan.pages, expected);
-}
-
 // A sheet that no page of its orientation holds at the readable scale takes one page turned where
 // one holds it; blocks taller than its pages print whole on pages turned.
 TEST(PlanPages, TheOtherOrientationWhereItsPagesHoldWhatTheSheetsCannot) {
