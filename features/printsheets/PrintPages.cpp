@@ -540,6 +540,22 @@ xl::Rect SheetGrid::cellsUnder(double left, double top, double width, double hei
 
 namespace {
 
+// The bounds of the parts of `blocks` within `region`; none where none meets it.
+std::optional<xl::Rect> partsWithin(const std::vector<xl::Rect>& blocks, const xl::Rect& region) {
+    std::optional<xl::Rect> bounds;
+    for (const xl::Rect& b : blocks)
+        if (const std::optional<xl::Rect> part = b.intersected(region))
+            bounds = bounds ? bounds->united(*part) : *part;
+    return bounds;
+}
+
+// Whether the cells `r` cover less than kLeastPageShare of a page `pageWidth` by `pageHeight`.
+bool carriesLittlePaper(const printing::CellLine& rows, const printing::CellLine& columns,
+                        double pageWidth, double pageHeight, const xl::Rect& r) {
+    return rows.span(r.top, r.bottom) / pageHeight * columns.span(r.left, r.right) / pageWidth <
+           kLeastPageShare;
+}
+
 // Pages of `paper` at the readable scale, and how many of their lower edges cut blocks taller
 // than a page.
 struct PartedPages {
@@ -1170,17 +1186,7 @@ void shareLittlePages(std::vector<xl::Rect>& pages, const PageInputs& in,
     const printing::CellLine rows = printing::cellsOfSizes(area.top, in.rowHeights);
     const printing::CellLine columns = printing::cellsOfSizes(area.left, in.columnWidths);
     const auto little = [&](const xl::Rect& r) {
-        return rows.span(r.top, r.bottom) / pageHeight * columns.span(r.left, r.right) / pageWidth <
-               kLeastPageShare;
-    };
-    // The bounds of the parts of `blocks` within `region`; none where none meets it.
-    const auto partsWithin = [](const std::vector<xl::Rect>& blocks,
-                                const xl::Rect& region) -> std::optional<xl::Rect> {
-        std::optional<xl::Rect> bounds;
-        for (const xl::Rect& b : blocks)
-            if (const std::optional<xl::Rect> part = b.intersected(region))
-                bounds = bounds ? bounds->united(*part) : *part;
-        return bounds;
+        return carriesLittlePaper(rows, columns, pageWidth, pageHeight, r);
     };
     struct Share {
         int cuts = 0;
@@ -1293,17 +1299,7 @@ void spreadBarePages(std::vector<xl::Rect>& pages, const PageInputs& in,
                             [&](const xl::Rect& n) { return n.intersects(r); });
     };
     const auto little = [&](const xl::Rect& r) {
-        return rows.span(r.top, r.bottom) / pageHeight * columns.span(r.left, r.right) / pageWidth <
-               kLeastPageShare;
-    };
-    // The bounds of the parts of `blocks` within `region`; none where none meets it.
-    const auto partsWithin = [](const std::vector<xl::Rect>& blocks,
-                                const xl::Rect& region) -> std::optional<xl::Rect> {
-        std::optional<xl::Rect> bounds;
-        for (const xl::Rect& b : blocks)
-            if (const std::optional<xl::Rect> part = b.intersected(region))
-                bounds = bounds ? bounds->united(*part) : *part;
-        return bounds;
+        return carriesLittlePaper(rows, columns, pageWidth, pageHeight, r);
     };
     // The run of pages `run` (along the line, in its order) parted anew; none where no parting
     // serves.
