@@ -29,18 +29,46 @@ CellsCheckpoint::CellsCheckpoint(Workbook& book, const std::vector<Worksheet*>& 
     // Every value current first, so that a result kept at the end is one nothing has to
     // compute again.
     book.calculation().calculator().recalculateAll();
-    for (Worksheet* sheet : sheets) {
-        SheetCopy copy{sheet, sheet->storedCells().revision(), {}};
-        const CellStore& store = sheet->storedCells();
-        for (int r = store.nextRow(1); r != 0; r = r < kMaxRows ? store.nextRow(r + 1) : 0)
-            copy.rows.push_back({r, *store.row(r)});
-        copies_.push_back(std::move(copy));
-    }
+    for (Worksheet* sheet : sheets)
+        copies_.push_back(copyOf(*sheet));
     for (const std::shared_ptr<Worksheet>& sheet : book.sheets())
         if (std::find(sheets.begin(), sheets.end(), sheet.get()) == sheets.end())
             others_.emplace_back(sheet.get(), sheet->storedCells().revision());
     sheetCount_ = book.sheets().size();
     names_ = namesOf(book);
+}
+
+CellsCheckpoint::SheetCopy CellsCheckpoint::copyOf(Worksheet& sheet) {
+    SheetCopy copy{&sheet, sheet.storedCells().revision(), {}, {}, {}};
+    const CellStore& store = sheet.storedCells();
+    // Sized first, so that the copy takes no more memory than it holds.
+    std::size_t rows = 0;
+    std::size_t cells = 0;
+    std::size_t values = 1;
+    for (int r = store.nextRow(1); r != 0; r = r < kMaxRows ? store.nextRow(r + 1) : 0) {
+        const Row& row = *store.row(r);
+        ++rows;
+        cells += row.cells.size();
+        for (const Cell& cell : row.cells)
+            values += cell.value.isEmpty() ? 0 : 1;
+    }
+    copy.rows.reserve(rows);
+    copy.cells.reserve(cells);
+    copy.values.reserve(values);
+    copy.values.emplace_back();
+    for (int r = store.nextRow(1); r != 0; r = r < kMaxRows ? store.nextRow(r + 1) : 0) {
+        const Row& row = *store.row(r);
+        for (const Cell& cell : row.cells) {
+            std::uint32_t value = 0;
+            if (!cell.value.isEmpty()) {
+                value = std::uint32_t(copy.values.size());
+                copy.values.push_back(cell.value);
+            }
+            copy.cells.push_back({cell.format, cell.formula, value, cell.column, cell.flags});
+        }
+        copy.rows.push_back({r, row.props, std::uint32_t(copy.cells.size())});
+    }
+    return copy;
 }
 
 std::vector<CellsCheckpoint::NameKey> CellsCheckpoint::namesOf(const Workbook& book) {
@@ -62,45 +90,50 @@ bool CellsCheckpoint::compareAndRestore(SheetCopy& copy, std::vector<CellPos>& c
     bool same = true;
     static const Row kNoRow;
     std::size_t index = 0;
+    std::uint32_t cellsBegin = 0;
     int r = store.nextRow(1);
     while (r != 0 || index < copy.rows.size()) {
         // The rows of either in order, each once.
         const int before = index < copy.rows.size() ? copy.rows[index].row : 0;
         const int row = r == 0 ? before : before == 0 ? r : std::min(r, before);
         const Row& now = row == r ? *store.row(row) : kNoRow;
-        const Row& was = row == before ? copy.rows[index].cells : kNoRow;
         // A row without a record is one with an empty record (which no file holds).
-        same = same && sameProps(now.props, was.props);
+        const bool wasRecorded = row == before;
+        const std::uint32_t cellsEnd = wasRecorded ? copy.rows[index].cellsEnd : cellsBegin;
+        same = same && sameProps(now.props, wasRecorded ? copy.rows[index].props : kNoRow.props);
         auto a = now.cells.begin();
-        auto b = was.cells.begin();
-        while (a != now.cells.end() || b != was.cells.end()) {
-            const int column = b == was.cells.end()   ? a->column
+        const CellCopy* b = copy.cells.data() + cellsBegin;
+        const CellCopy* const wasEnd = copy.cells.data() + cellsEnd;
+        while (a != now.cells.end() || b != wasEnd) {
+            const int column = b == wasEnd            ? a->column
                                : a == now.cells.end() ? b->column
-                                                      : std::min(a->column, b->column);
+                                                      : std::min<int>(a->column, b->column);
             const Cell* n = a != now.cells.end() && a->column == column ? &*a++ : nullptr;
-            const Cell* w = b != was.cells.end() && b->column == column ? &*b++ : nullptr;
+            const CellCopy* w = b != wasEnd && b->column == column ? b++ : nullptr;
             const CellPos pos{row, column};
             if (!n || !w) {
                 same = false;
-                if ((n && holdsContent(*n)) || (w && holdsContent(*w)))
+                if ((n && holdsContent(*n)) || (w && (w->formula != 0 || w->value != 0)))
                     changed.push_back(pos);
                 continue;
             }
+            const Value& wasValue = copy.values[w->value];
             if (n->format != w->format)
                 same = false;
             if (n->formula != w->formula || n->flags != w->flags || // the flags: phonetic text
-                (n->formula == 0 && !sameStoredValue(n->value, w->value))) {
+                (n->formula == 0 && !sameStoredValue(n->value, wasValue))) {
                 same = false;
                 changed.push_back(pos);
-            } else if (n->formula != 0 && !sameStoredValue(n->value, w->value)) {
+            } else if (n->formula != 0 && !sameStoredValue(n->value, wasValue)) {
                 if (calculator.isDirty(id, pos)) {
-                    results.emplace_back(pos, &w->value);
+                    results.emplace_back(pos, &wasValue);
                 } else { // computed since, to another result
                     same = false;
                     changed.push_back(pos);
                 }
             }
         }
+        cellsBegin = cellsEnd;
         if (row == before)
             ++index;
         if (row == r)

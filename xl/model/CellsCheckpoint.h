@@ -38,15 +38,33 @@ public:
     Outcome settle();
 
 private:
+    // A cell as it is compared. Most cells of a generated sheet hold a format alone: the values
+    // stand apart, a cell naming its own by its place among them (0: none). The copy is memory
+    // the command touches anew while the sheet still holds every cell it copies (each page of
+    // it cleared by the system when first written), read along as the sheet is compared: with
+    // each row's records copied whole, the largest event's generation touched about 40 MB
+    // anew, with this copy about 21 MB.
+    struct CellCopy {
+        std::uint32_t format = 0;
+        std::uint32_t formula = 0;
+        std::uint32_t value = 0;
+        std::uint16_t column = 0;
+        std::uint8_t flags = 0;
+    };
     struct RowCopy {
         int row = 0;
-        Row cells;
+        RowProps props;
+        // Its cells end here in the sheet's list of them, where the row before's end.
+        std::uint32_t cellsEnd = 0;
     };
     struct SheetCopy {
         Worksheet* sheet = nullptr;
         std::uint64_t revision = 0;
         std::vector<RowCopy> rows;
+        std::vector<CellCopy> cells;
+        std::vector<Value> values; // the first empty: the value of a cell holding none
     };
+    static SheetCopy copyOf(Worksheet& sheet);
     using NameKey = std::tuple<const Worksheet*, QString, QString, bool>;
     static std::vector<NameKey> namesOf(const Workbook& book);
     // Compares the sheet's cells with the copy's, putting back the results of formulas written

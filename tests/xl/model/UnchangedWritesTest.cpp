@@ -186,3 +186,47 @@ TEST_F(ModelTest, ACheckpointOverSameCellsLeavesFormulasDueWhereAnInputChanged) 
     EXPECT_EQ(sheet->range(u"C2").value(), Value(8.0));
     EXPECT_EQ(sheet->range(u"C6").value(), Value(24.0));
 }
+
+TEST_F(ModelTest, ACheckpointTellsEachCellThatChangedWhereRowsCameAndWent) {
+    // The command writes the cells again and then edits them: rows with records before it and
+    // none after it, or the other way round, must not shift the comparison of the rows after
+    // them, which come out as they were.
+    struct Edit {
+        const char* name;
+        std::function<void(Worksheet&)> edit;
+        int changedValues;
+    };
+    const std::vector<Edit> edits = {
+        {"nothing", [](Worksheet&) {}, 0},
+        {"a middle row's cells taken away", [](Worksheet& s) { s.range(u"B3:D3").clear(); }, 3},
+        {"the first row's cells taken away", [](Worksheet& s) { s.range(u"B2:D2").clear(); }, 3},
+        {"a row added between", [](Worksheet& s) { s.range(u"C8").setValue(Value(1.0)); }, 1},
+        {"a row added above",
+         [](Worksheet& s) {
+             s.range(u"A1").setValue(Value(u"見出し"_s));
+             s.range(u"B1").setNumberFormat(u"0.0"_s);
+         },
+         1},
+        {"a format alone", [](Worksheet& s) { s.range(u"D4").setNumberFormat(u"0.00"_s); }, 0},
+        {"a row's height alone", [](Worksheet& s) { s.range(u"B5").setRowHeight(30); }, 0},
+        {"a cell of a row emptied, its format kept",
+         [](Worksheet& s) { s.range(u"C4").clearContents(); }, 1},
+    };
+    auto data = book->addSheet(nullptr, sheet.get(), u"Data"_s);
+    data->range(u"A1").setValue(Value(3.0));
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.name);
+        auto edited = book->addSheet(nullptr, data.get(), u"E"_s + QString::number(&e - &edits[0]));
+        clearAndWriteAgain(*edited);
+        edited->range(u"D9").setValue(Value(u"下"_s)); // a row below every edit, kept
+        CellsCheckpoint checkpoint(*book, {edited.get()});
+        clearAndWriteAgain(*edited);
+        e.edit(*edited);
+        const CellsCheckpoint::Outcome outcome = checkpoint.settle();
+        const bool same = std::string(e.name) == "nothing";
+        EXPECT_EQ(outcome.unchanged, same ? 1 : 0);
+        EXPECT_EQ(outcome.changedValues, e.changedValues);
+        EXPECT_EQ(outcome.nothingChanged, same);
+        EXPECT_EQ(edited->range(u"C5").value(), Value(15.0)); // a kept formula's result
+    }
+}
