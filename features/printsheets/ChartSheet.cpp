@@ -2101,6 +2101,8 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
         xl::StyleTable& styles = book.edited->styles();
         const xl::StyleTable::Extent formats = styles.extent();
         for (const bool seatsOnOneLine : {false, true}) {
+            if (seatsOnOneLine && !kSeatsOnOneLineTaken)
+                break;
             // Up to three lattices, finest first: a one-page sides chart whose rows run past what
             // LibreOffice prints on a page is laid out again on coarser rows; one of several
             // pages ends the tries.
