@@ -8,6 +8,7 @@
 #include "features/printsheets/PrintPages.h"
 #include "features/printsheets/PrintTexts.h"
 #include "features/printsheets/PrintedShapeBox.h"
+#include "features/printsheets/SeatOnOneLine.h"
 #include "features/printsheets/SheetPositions.h"
 #include "features/printsheets/ThreePageChart.h"
 #include "features/printsheets/TitleOnFirstPage.h"
@@ -1081,10 +1082,9 @@ int sidesLineRows(const xl::Worksheet& sheet, const ChartInputs& inputs,
 }
 
 // The title columns and the rows of a seat that stands on one line (sidesPart): the fewest title
-// columns in which its title (shrinking to its least size, or wrapping) takes no more rows than
-// its name beside it, and its name no more than over the whole line (`nameRows`): a name that a
-// narrower cell wrapped printed cut by it (gen-73-50's 八月一日宮 美咲 as 八月一日). None where no
-// split holds both.
+// columns in which its title stands beside its name over the name's rows (titleStandsBeside), its
+// name standing in the rest (nameStandsBeside) in no more rows than over the whole line
+// (`nameRows`). None where no split holds both: the seat keeps its title above its name.
 std::optional<std::pair<int, int>> seatOnOneLine(const xl::Worksheet& sheet,
                                                  const ChartInputs& inputs,
                                                  const BuildOptions& options, const SeatLine& title,
@@ -1094,14 +1094,20 @@ std::optional<std::pair<int, int>> seatOnOneLine(const xl::Worksheet& sheet,
     const int last = std::max(title.cell.column, title.lastColumn);
     if (name.cell.column != first || std::max(name.cell.column, name.lastColumn) != last)
         return std::nullopt;
+    const auto size = [&](FontGroup group) {
+        return sizePoints(group, options.fonts[int(group)].size);
+    };
+    const double held = nameRows * inputs.latticeRow;
+    const int row = name.cell.row;
+    // Each further title column narrows the name's cell: once the name does not stand, no wider
+    // title lets it.
     for (int split = first; split < last; ++split) {
-        const int besideRows = sidesLineRows(sheet, inputs, options, name, nameText,
-                                             {name.cell.row, split + 1, name.cell.row, last}, zoom);
-        if (besideRows > nameRows)
+        const xl::Rect nameArea{row, split + 1, row, last};
+        if (sidesLineRows(sheet, inputs, options, name, nameText, nameArea, zoom) > nameRows ||
+            !nameStandsBeside(sheet, nameArea, nameText, size(FontGroup::Name), held, zoom))
             break;
-        const int titleRows = sidesLineRows(sheet, inputs, options, title, titleText,
-                                            {title.cell.row, first, title.cell.row, split}, zoom);
-        if (titleRows <= nameRows)
+        if (titleStandsBeside(sheet, {row, first, row, split}, titleText,
+                              size(FontGroup::TitleAndReading), held, zoom))
             return std::pair(split - first + 1, nameRows);
     }
     return std::nullopt;
