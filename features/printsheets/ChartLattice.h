@@ -22,9 +22,9 @@ enum class ChartForm { Template, Sides };
 // seen in it.
 inline constexpr bool kSidesFormTaken = true;
 // Whether a chart that no sides chart holds on one page tries its seats on one line, each title
-// beside its name: off, as its titles printed cut in their narrow columns and two of the four
-// charts it brought onto a page printed names cut.
-inline constexpr bool kSeatsOnOneLineTaken = false;
+// beside its name where both read whole in LibreOffice's narrower room (SeatOnOneLine): on, the
+// charts it was measured on printed and seen in it.
+inline constexpr bool kSeatsOnOneLineTaken = true;
 
 // The sheet rows a page of the chart may span: LibreOffice 7.4 draws the cell texts of no more
 // than about 1,022 rows of a page (a one-page sheet of 1,200 rows 2.75 points high printed the

@@ -3,9 +3,9 @@
 // A seat of the chart's sides form may stand on one line: its title in the line's first columns,
 // its name in the rest, both merged over the name's rows. LibreOffice fits a shrinking line into
 // less width than the page fitting estimates, and a cell a few characters wide breaks its lines
-// between whole characters: titles judged by the lines the page fitting gives them printed cut to
-// one to three characters of their narrow cells, and names printed cut in theirs (左衛門三郎 結衣
-// as 左衛門三). Each text is therefore judged in the narrower room, at the sizes it may print at.
+// between whole characters: names judged by the estimate printed cut in their narrower cells
+// (左衛門三郎 結衣 as 左衛門三), and a title whose lines its rows do not hold is cut alike. Each
+// text is therefore judged in the narrower room, at the sizes it may print at.
 
 #include "xl/core/CellAddress.h"
 

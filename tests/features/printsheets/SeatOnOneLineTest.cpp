@@ -61,7 +61,7 @@ TEST_F(SeatOnOneLine, ATitleStandsBesideItsNameOnlyWhereItsLinesReadInTheNameRow
         // LibreOffice fits it under 6 points.
         {"one line only by the estimate", u"新郎の父a"_s, 4, kTwoNameLines, false},
         // Three characters a line: two lines of 36.4 points, which a one-line name's rows do not
-        // hold (gen-23-172's titles printed cut to a character or three of their cells).
+        // hold, so that the title keeps its line above its name.
         {"wrapped beside a one-line name", u"新郎の叔父"_s, 3, kOneNameLine, false},
         {"wrapped beside a two-line name", u"新郎の叔父"_s, 3, kTwoNameLines, true},
         {"a title nobody wrote", u""_s, 1, kOneNameLine, true},
