@@ -95,6 +95,9 @@ struct ChartInputs {
     // The height of the sides form's lattice rows (ChartLattice.h), where the chart takes that
     // form.
     double latticeRow = 0;
+    // The sides form's seats stand on one line where their block's width allows, each title
+    // beside its name (sidesPart's titleColumns).
+    bool seatsOnOneLine = false;
 };
 
 // The grid place a table's print block takes: the one printedPlaces gives it, else its own.

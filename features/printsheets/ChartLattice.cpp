@@ -21,21 +21,51 @@ double coarserLatticeRow(double row, int rows) {
     return std::max(quarters, 4 * row + 1) / 4;
 }
 
-ChartPart sidesPart(const ChartPart& part, const QString& seatSheet,
-                    const std::vector<int>& depths) {
+namespace {
+
+// A seat line at `row` over `depth` rows, its formula reading the seat-input cell it read.
+void placeLine(SeatLine& line, const QString& seatSheet, int row, int depth) {
+    line.cell.row = row;
+    line.lastRow = depth > 1 ? row + depth - 1 : 0;
+    line.formulaR1C1 = seatReference(seatSheet, line.source.row - line.cell.row,
+                                     line.source.column - line.cell.column, false);
+}
+
+} // namespace
+
+ChartPart sidesPart(const ChartPart& part, const QString& seatSheet, const std::vector<int>& depths,
+                    const std::vector<int>& titleColumns) {
     ChartPart p = part;
     const int first = part.origin.row + kLatticeHeadRows;
+    const auto depthOf = [&](std::size_t i) {
+        return std::max(1, i < depths.size() ? depths[i] : 1);
+    };
     // The next free row of each side; a side's seats are its pairs' title and name lines, the
     // left ones first in each pair.
     int next[2] = {first, first};
     for (std::size_t i = 0; i < p.lines.size(); ++i) {
         SeatLine& line = p.lines[i];
         const int side = int(i / 2 % 2);
-        const int depth = std::max(1, i < depths.size() ? depths[i] : 1);
-        line.cell.row = next[side];
-        line.lastRow = depth > 1 ? line.cell.row + depth - 1 : 0;
-        line.formulaR1C1 = seatReference(seatSheet, line.source.row - line.cell.row,
-                                         line.source.column - line.cell.column, false);
+        const std::size_t seat = i / 2;
+        const int beside = i % 2 == 0 && seat < titleColumns.size() && i + 1 < p.lines.size()
+                               ? titleColumns[seat]
+                               : 0;
+        if (beside > 0) {
+            // The title in the line's first columns, the name in the rest, on the name's rows.
+            SeatLine& name = p.lines[i + 1];
+            const int depth = depthOf(i + 1);
+            line.lastColumn = beside > 1 ? line.cell.column + beside - 1 : 0;
+            name.cell.column = line.cell.column + beside;
+            if (name.lastColumn <= name.cell.column)
+                name.lastColumn = 0;
+            placeLine(line, seatSheet, next[side], depth);
+            placeLine(name, seatSheet, next[side], depth);
+            next[side] += depth + kLatticeSeatGap;
+            ++i;
+            continue;
+        }
+        const int depth = depthOf(i);
+        placeLine(line, seatSheet, next[side], depth);
         next[side] += depth;
         // A seat's title line, then its name line; a gap below the name.
         if (i % 2 == 1)
@@ -46,15 +76,17 @@ ChartPart sidesPart(const ChartPart& part, const QString& seatSheet,
     return p;
 }
 
-ChartTable sidesTable(const ChartTable& plan, const QString& seatSheet,
-                      const std::vector<std::vector<int>>& depths) {
+ChartTable sidesTable(const ChartTable& plan, const QString& seatSheet, const SidesDepths& depths) {
     ChartTable t = plan;
     if (t.parts.empty())
         return t;
     const ChartPart template0 = plan.parts.front();
+    const auto ofPart = [](const std::vector<std::vector<int>>& byPart, std::size_t k) {
+        return k < byPart.size() ? byPart[k] : std::vector<int>{};
+    };
     for (std::size_t k = 0; k < t.parts.size(); ++k)
-        t.parts[k] =
-            sidesPart(plan.parts[k], seatSheet, k < depths.size() ? depths[k] : std::vector<int>{});
+        t.parts[k] = sidesPart(plan.parts[k], seatSheet, ofPart(depths.depths, k),
+                               ofPart(depths.titleColumns, k));
     int templateBottom = template0.area.bottom;
     int bottom = t.parts.front().area.bottom;
     for (std::size_t k = 0; k < t.parts.size(); ++k) {

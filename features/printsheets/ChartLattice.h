@@ -21,6 +21,10 @@ enum class ChartForm { Template, Sides };
 // Whether a chart may take the sides form at all: on, the charts it was measured on printed and
 // seen in it.
 inline constexpr bool kSidesFormTaken = true;
+// Whether a chart that no sides chart holds on one page tries its seats on one line, each title
+// beside its name where both read whole in LibreOffice's narrower room (SeatOnOneLine): on, the
+// charts it was measured on printed and seen in it.
+inline constexpr bool kSeatsOnOneLineTaken = true;
 
 // The sheet rows a page of the chart may span: LibreOffice 7.4 draws the cell texts of no more
 // than about 1,022 rows of a page (a one-page sheet of 1,200 rows 2.75 points high printed the
@@ -52,15 +56,23 @@ int latticeRows(double points, double row = kLatticeRow);
 // A part's print block in the sides form: its head rows as the template's, then each side's seat
 // lines stacked from the row below, line i merged down over depths[i] lattice rows (ChartPart::
 // lines' order; at least one each), a lattice row between two seats of a side; each formula
-// reading the seat-input cell it read. The part's area ends at its deeper side.
-ChartPart sidesPart(const ChartPart& part, const QString& seatSheet,
-                    const std::vector<int>& depths);
+// reading the seat-input cell it read. The part's area ends at its deeper side. Seat j (lines 2j,
+// its title, and 2j + 1, its name) whose titleColumns[j] is above 0 stands on one line: its title
+// in that many of the line's first columns, its name in the rest, both over its name's depth.
+ChartPart sidesPart(const ChartPart& part, const QString& seatSheet, const std::vector<int>& depths,
+                    const std::vector<int>& titleColumns = {});
 
-// A table's print block in the sides form (sidesPart, depths by part), its drawing as far down
-// its block's rows as the template's stands down the template's, its copy mark's area over its
-// first part's seat lines.
-ChartTable sidesTable(const ChartTable& plan, const QString& seatSheet,
-                      const std::vector<std::vector<int>>& depths);
+// The lattice rows of each seat line of a table's sides form, by part, and each seat's title
+// columns where it stands on one line (sidesPart).
+struct SidesDepths {
+    std::vector<std::vector<int>> depths;
+    std::vector<std::vector<int>> titleColumns;
+};
+
+// A table's print block in the sides form (sidesPart by part), its drawing as far down its
+// block's rows as the template's stands down the template's, its copy mark's area over its first
+// part's seat lines.
+ChartTable sidesTable(const ChartTable& plan, const QString& seatSheet, const SidesDepths& depths);
 
 // A block of the sides form: the grid rows it covers and its rows on the sheet.
 struct LatticeSpan {

@@ -8,6 +8,7 @@
 #include "features/printsheets/PrintPages.h"
 #include "features/printsheets/PrintTexts.h"
 #include "features/printsheets/PrintedShapeBox.h"
+#include "features/printsheets/SeatOnOneLine.h"
 #include "features/printsheets/SheetPositions.h"
 #include "features/printsheets/ThreePageChart.h"
 #include "features/printsheets/TitleOnFirstPage.h"
@@ -1063,38 +1064,86 @@ private:
     mutable std::vector<double> sheetRows_;
 };
 
+// The lattice rows a seat line's text takes in `area` where the chart prints at `zoom`: its lines
+// there (read from its seat-input cell) allowing for LibreOffice's narrower fit; a title nobody
+// wrote one row, a seat nobody takes its name line.
+int sidesLineRows(const xl::Worksheet& sheet, const ChartInputs& inputs,
+                  const BuildOptions& options, const SeatLine& line, const QString& text,
+                  const xl::Rect& area, int zoom) {
+    const bool name = line.font == LineFont::Name;
+    if (text.isEmpty())
+        return name ? latticeRows(lineHeight(options, line.font), inputs.latticeRow) : 1;
+    const FontGroup group = name ? FontGroup::Name : FontGroup::TitleAndReading;
+    ShownText shown{area, text, sizePoints(group, options.fonts[int(group)].size), true};
+    shown.shrinkSlack = kNarrowerFitSlack;
+    return latticeRows(
+        std::max(lineHeight(options, line.font), rowHeightAt(sheet, shown, name, zoom)),
+        inputs.latticeRow);
+}
+
+// The title columns and the rows of a seat that stands on one line (sidesPart): the fewest title
+// columns in which its title stands beside its name over the name's rows (titleStandsBeside), its
+// name standing in the rest (nameStandsBeside) in no more rows than over the whole line
+// (`nameRows`). None where no split holds both: the seat keeps its title above its name.
+std::optional<std::pair<int, int>> seatOnOneLine(const xl::Worksheet& sheet,
+                                                 const ChartInputs& inputs,
+                                                 const BuildOptions& options, const SeatLine& title,
+                                                 const QString& titleText, const SeatLine& name,
+                                                 const QString& nameText, int nameRows, int zoom) {
+    const int first = title.cell.column;
+    const int last = std::max(title.cell.column, title.lastColumn);
+    if (name.cell.column != first || std::max(name.cell.column, name.lastColumn) != last)
+        return std::nullopt;
+    const auto size = [&](FontGroup group) {
+        return sizePoints(group, options.fonts[int(group)].size);
+    };
+    const double held = nameRows * inputs.latticeRow;
+    const int row = name.cell.row;
+    // Each further title column narrows the name's cell: once the name does not stand, no wider
+    // title lets it.
+    for (int split = first; split < last; ++split) {
+        const xl::Rect nameArea{row, split + 1, row, last};
+        if (sidesLineRows(sheet, inputs, options, name, nameText, nameArea, zoom) > nameRows ||
+            !nameStandsBeside(sheet, nameArea, nameText, size(FontGroup::Name), held, zoom))
+            break;
+        if (titleStandsBeside(sheet, {row, first, row, split}, titleText,
+                              size(FontGroup::TitleAndReading), held, zoom))
+            return std::pair(split - first + 1, nameRows);
+    }
+    return std::nullopt;
+}
+
 // The lattice rows each seat line of a table's print block takes in the sides form where the
-// chart prints at `zoom`, by part: its text's lines there (read from its seat-input cell) allowing
-// for LibreOffice's narrower fit; a title nobody wrote one row, a seat nobody takes its name line.
-std::vector<std::vector<int>> sidesDepths(const xl::Worksheet& sheet, const PrintBook& book,
-                                          const ChartInputs& inputs, const BuildOptions& options,
-                                          const ChartTable& plan, int zoom) {
+// chart prints at `zoom`, by part (sidesLineRows), and, where the chart's seats stand on one line,
+// the title columns of each seat that does (seatOnOneLine).
+SidesDepths sidesDepths(const xl::Worksheet& sheet, const PrintBook& book,
+                        const ChartInputs& inputs, const BuildOptions& options,
+                        const ChartTable& plan, int zoom) {
     xl::Worksheet& seats = book.sheet(inputs.seatSheet);
-    std::vector<std::vector<int>> depths;
+    SidesDepths result;
     for (const ChartPart& part : plan.parts) {
+        std::vector<QString> texts;
         std::vector<int> lines;
         for (const SeatLine& line : part.lines) {
-            const bool name = line.font == LineFont::Name;
-            const QString text = seats.cells(line.source.row, line.source.column).text().trimmed();
-            if (text.isEmpty()) {
-                lines.push_back(
-                    name ? latticeRows(lineHeight(options, line.font), inputs.latticeRow) : 1);
-                continue;
-            }
-            const FontGroup group = name ? FontGroup::Name : FontGroup::TitleAndReading;
-            ShownText shown{{line.cell.row, line.cell.column, line.cell.row,
-                             std::max(line.cell.column, line.lastColumn)},
-                            text,
-                            sizePoints(group, options.fonts[int(group)].size),
-                            true};
-            shown.shrinkSlack = kNarrowerFitSlack;
-            lines.push_back(latticeRows(
-                std::max(lineHeight(options, line.font), rowHeightAt(sheet, shown, name, zoom)),
-                inputs.latticeRow));
+            texts.push_back(seats.cells(line.source.row, line.source.column).text().trimmed());
+            const xl::Rect area{line.cell.row, line.cell.column, line.cell.row,
+                                std::max(line.cell.column, line.lastColumn)};
+            lines.push_back(sidesLineRows(sheet, inputs, options, line, texts.back(), area, zoom));
         }
-        depths.push_back(std::move(lines));
+        std::vector<int> besides;
+        if (inputs.seatsOnOneLine)
+            for (std::size_t i = 0; i + 1 < part.lines.size(); i += 2) {
+                const auto oneLine =
+                    seatOnOneLine(sheet, inputs, options, part.lines[i], texts[i],
+                                  part.lines[i + 1], texts[i + 1], lines[i + 1], zoom);
+                besides.push_back(oneLine ? oneLine->first : 0);
+                if (oneLine)
+                    lines[i] = lines[i + 1] = oneLine->second;
+            }
+        result.depths.push_back(std::move(lines));
+        result.titleColumns.push_back(std::move(besides));
     }
-    return depths;
+    return result;
 }
 
 // A table's print block in the sides form where the chart prints at `zoom`.
@@ -1616,7 +1665,7 @@ private:
 // tells the pages it prints on.
 std::size_t layChart(const PrintBook& book, const Arrangement& given, const BuildOptions& options,
                      BuildProgress& progress, const ChartCallbacks& callbacks, FreshSheet& fresh,
-                     ChartForm form, double latticeRow = 0) {
+                     ChartForm form, double latticeRow = 0, bool seatsOnOneLine = false) {
     // The three-page chart's joined grid closes up: the 27 columns of three pages hold few tables.
     const Arrangement arrangement =
         book.layout.joinsPages ? closedUpJoinedArrangement(given) : given;
@@ -1657,7 +1706,8 @@ std::size_t layChart(const PrintBook& book, const Arrangement& given, const Buil
                              {},
                              {},
                              false,
-                             latticeRow};
+                             latticeRow,
+                             seatsOnOneLine};
         if (!joined) {
             sidesZoom = int(
                 std::lround(packingRoom(sheet, *inputs, options, headArea).readableScale * 100));
@@ -2047,37 +2097,42 @@ void buildChart(const PrintBook& book, const Arrangement& given, const BuildOpti
     const std::size_t pages =
         layChart(book, given, options, progress, callbacks, fresh, ChartForm::Template);
     // A chart that no page holds in the template's form takes the sides form where one page then
-    // holds it and LibreOffice prints every row of that page; else it keeps the template's form,
-    // and the names it defined.
+    // holds it and LibreOffice prints every row of that page; where it does not, the sides form
+    // with its seats on one line, where their blocks' widths allow; else it keeps the template's
+    // form, and the names it defined.
     if (pages > 1 && maySideTheChart(book, given, options)) {
         const KeptNames names(book);
         // The sheet laid out and dropped takes its cell formats with it: the book saves the
         // formats it saved before the sides form was tried.
         xl::StyleTable& styles = book.edited->styles();
         const xl::StyleTable::Extent formats = styles.extent();
-        // Up to three lattices, finest first: a one-page sides chart whose rows run past what
-        // LibreOffice prints on a page is laid out again on coarser rows; one of several pages
-        // ends the tries.
-        double row = kLatticeRow;
-        for (int attempt = 0; attempt < kLatticeTries; ++attempt) {
-            std::size_t sidesPages = 0;
-            xl::Rect area;
-            {
-                FreshSheet sides(book, book.layout.chartSheet, options);
-                sidesPages = layChart(book, given, options, progress, callbacks, sides,
-                                      ChartForm::Sides, row);
-                area = printedArea(sides.sheet());
-                if (sidesPages == 1 && printsEveryRow(area)) {
-                    sides.replace();
-                    showFinished(sides.sheet(), u"B2");
-                    return;
-                }
-            }
-            names.restore();
-            styles.dropSince(formats);
-            if (sidesPages > 1)
+        for (const bool seatsOnOneLine : {false, true}) {
+            if (seatsOnOneLine && !kSeatsOnOneLineTaken)
                 break;
-            row = coarserLatticeRow(row, area.rowCount());
+            // Up to three lattices, finest first: a one-page sides chart whose rows run past what
+            // LibreOffice prints on a page is laid out again on coarser rows; one of several
+            // pages ends the tries.
+            double row = kLatticeRow;
+            for (int attempt = 0; attempt < kLatticeTries; ++attempt) {
+                std::size_t sidesPages = 0;
+                xl::Rect area;
+                {
+                    FreshSheet sides(book, book.layout.chartSheet, options);
+                    sidesPages = layChart(book, given, options, progress, callbacks, sides,
+                                          ChartForm::Sides, row, seatsOnOneLine);
+                    area = printedArea(sides.sheet());
+                    if (sidesPages == 1 && printsEveryRow(area)) {
+                        sides.replace();
+                        showFinished(sides.sheet(), u"B2");
+                        return;
+                    }
+                }
+                names.restore();
+                styles.dropSince(formats);
+                if (sidesPages > 1)
+                    break;
+                row = coarserLatticeRow(row, area.rowCount());
+            }
         }
     }
     fresh.replace();

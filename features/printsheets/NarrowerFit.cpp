@@ -79,21 +79,6 @@ void wrapAtLeastSize(xl::Worksheet& sheet, const ShownText& t, const NarrowLine&
         sheet.rows(u"%1:%1"_s.arg(t.area.top)).setRowHeight(height);
 }
 
-// Whether the name line `line` at `size` in the narrower room of `area` keeps its name whole: the
-// name (without the honorific) on its first line, or the surname on its first line and the given
-// name with the honorific on the next (breakWrappedNameLines breaks it at that blank).
-bool holdsItsNameWhole(const xl::Worksheet& sheet, const xl::Rect& area, const QString& line,
-                       double size) {
-    const auto fits = [&](const QString& text) {
-        return oneLineSize(sheet, area, text) / kNarrowerFitSlack >= size;
-    };
-    const QString name = namePartOf(line);
-    if (fits(name))
-        return true;
-    const qsizetype blank = name.indexOf(u' ');
-    return blank > 0 && fits(name.left(blank)) && fits(line.mid(blank + 1).trimmed());
-}
-
 // The line's text kept on its one line at the size the estimate fits it at, in place of shrinking
 // it: LibreOffice prints a text of a given size as wide as estimated, and shrinks one that shrinks
 // to fit about a tenth further than its cells need (a title estimated at 6.3 points printed at
@@ -173,6 +158,33 @@ std::vector<ShownText> eachWhereItCostsNoPage(xl::Worksheet& sheet,
 
 QString namePartOf(const QString& line) {
     return line.section(u"  "_s, 0, 0).trimmed();
+}
+
+bool holdsItsNameWhole(const xl::Worksheet& sheet, const xl::Rect& area, const QString& line,
+                       double size) {
+    const auto fits = [&](const QString& text) {
+        return oneLineSize(sheet, area, text) / kNarrowerFitSlack >= size;
+    };
+    const QString name = namePartOf(line);
+    if (fits(name))
+        return true;
+    const qsizetype blank = name.indexOf(u' ');
+    return blank > 0 && fits(name.left(blank)) && fits(line.mid(blank + 1).trimmed());
+}
+
+int narrowerLines(const xl::Worksheet& sheet, const xl::Rect& area, const QString& text,
+                  double size) {
+    int lines = 0;
+    for (qsizetype from = 0; from < text.size(); ++lines) {
+        qsizetype end = from;
+        while (end < text.size() &&
+               oneLineSize(sheet, area, text.mid(from, end - from + 1)) / kNarrowerFitSlack >= size)
+            ++end;
+        if (end == from)
+            return 0;
+        from = end;
+    }
+    return lines;
 }
 
 NarrowerFitResult allowForNarrowerFit(xl::Worksheet& sheet, const std::vector<ShownText>& texts,

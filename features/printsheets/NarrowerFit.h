@@ -24,6 +24,19 @@ inline constexpr double kNarrowerFitSlack = 1.12;
 // The part of a name line (the name, two blanks and the honorific) that a line must hold whole.
 QString namePartOf(const QString& line);
 
+// Whether the name line `line` at `size` in the narrower room of `area` keeps its name whole: the
+// name (without the honorific) on its first line, or the surname on its first line and the given
+// name with the honorific on the next (breakWrappedNameLines breaks it at that blank).
+bool holdsItsNameWhole(const xl::Worksheet& sheet, const xl::Rect& area, const QString& line,
+                       double size);
+
+// The lines `text` takes wrapped at `size` in the narrower room of `area`, each as many whole
+// characters as that room holds: a cell a few characters wide breaks its lines between whole
+// characters, so that the text's width over the cell's counts too few of them. 0 where a single
+// character overruns the room.
+int narrowerLines(const xl::Worksheet& sheet, const xl::Rect& area, const QString& text,
+                  double size);
+
 // The pages a sheet takes at a scale, and the scale its texts choose (fitTextsToPaper).
 using PagesAt = std::function<std::size_t(int zoom)>;
 using Refit = std::function<int(const std::vector<ShownText>& texts)>;

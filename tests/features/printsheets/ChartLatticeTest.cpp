@@ -53,7 +53,7 @@ TEST_P(SidesForm, EachSideStacksItsSeatsAndEveryLineReadsItsSeat) {
             d.push_back(i % 4 == 1 ? 18 + int(i % 3) * 18 : i % 2 == 0 ? 1 + int(i % 7) : 18);
         depths.push_back(std::move(d));
     }
-    const ChartTable sides = sidesTable(plan, in.seatSheet, depths);
+    const ChartTable sides = sidesTable(plan, in.seatSheet, {depths, {}});
     ASSERT_EQ(sides.parts.size(), plan.parts.size()) << c.what;
     for (std::size_t k = 0; k < plan.parts.size(); ++k) {
         const ChartPart& before = plan.parts[k];
@@ -94,6 +94,73 @@ INSTANTIATE_TEST_SUITE_P(
                       SidesCase{"design 0, 8 seats", 0, 8, false, 1, 1},
                       SidesCase{"three tables of 8 linked down", 2, 8, false, 3, 3},
                       SidesCase{"two tables of 10 linked across", 1, 10, false, 2, 2}));
+
+// Seats on one line: each title in its line's first columns beside its name, both over the name's
+// rows, every formula still reading its seat's cell; the seats of the left side of the first pair
+// keep their title above their name, so that the two kinds stack on one side.
+TEST_P(SidesForm, ASeatOnOneLineSetsItsTitleBesideItsNameOnTheNamesRows) {
+    const SidesCase& c = GetParam();
+    const ChartInputs in{BlockGeometry(c.design, c.seats, c.readingRow),
+                         false,
+                         u"3.席次入力"_s,
+                         {},
+                         {},
+                         {},
+                         {},
+                         false};
+    const ChartTable plan = chartTable(in, {4, {1, 1, false}, c.linkType, c.linkCount});
+    ASSERT_FALSE(plan.parts.empty()) << c.what;
+    SidesDepths depths;
+    for (const ChartPart& part : plan.parts) {
+        std::vector<int> d;
+        std::vector<int> besides;
+        for (std::size_t i = 0; i < part.lines.size(); ++i)
+            d.push_back(i % 2 == 0 ? 14 : 19 + int(i % 3));
+        for (std::size_t seat = 0; seat < part.lines.size() / 2; ++seat)
+            besides.push_back(seat == 0 ? 0 : 1 + int(seat % 2));
+        depths.depths.push_back(std::move(d));
+        depths.titleColumns.push_back(std::move(besides));
+    }
+    const ChartTable sides = sidesTable(plan, in.seatSheet, depths);
+    for (std::size_t k = 0; k < plan.parts.size(); ++k) {
+        const ChartPart& before = plan.parts[k];
+        const ChartPart& after = sides.parts[k];
+        ASSERT_EQ(after.lines.size(), before.lines.size()) << c.what;
+        int next[2] = {before.origin.row + kLatticeHeadRows, before.origin.row + kLatticeHeadRows};
+        for (std::size_t i = 0; i + 1 < after.lines.size(); i += 2) {
+            const SeatLine& title = after.lines[i];
+            const SeatLine& name = after.lines[i + 1];
+            for (std::size_t j : {i, i + 1})
+                EXPECT_EQ(readCell(after.lines[j].formulaR1C1, after.lines[j].cell),
+                          readCell(before.lines[j].formulaR1C1, before.lines[j].cell))
+                    << c.what << " line " << j;
+            const int side = int(i / 2 % 2);
+            const int columns = depths.titleColumns[k][i / 2];
+            const int nameRows = depths.depths[k][i + 1];
+            const int last = std::max(before.lines[i].cell.column, before.lines[i].lastColumn);
+            EXPECT_EQ(title.cell.row, next[side]) << c.what << " seat " << i / 2;
+            EXPECT_EQ(title.cell.column, before.lines[i].cell.column) << c.what;
+            if (columns == 0) {
+                EXPECT_EQ(name.cell.row, title.cell.row + depths.depths[k][i]) << c.what;
+                EXPECT_EQ(name.cell.column, before.lines[i + 1].cell.column) << c.what;
+                next[side] = name.cell.row + nameRows + kLatticeSeatGap;
+                continue;
+            }
+            EXPECT_EQ(name.cell.row, title.cell.row) << c.what << " seat " << i / 2;
+            EXPECT_EQ(std::max(title.cell.column, title.lastColumn),
+                      title.cell.column + columns - 1)
+                << c.what;
+            EXPECT_EQ(name.cell.column, title.cell.column + columns) << c.what;
+            EXPECT_EQ(std::max(name.cell.column, name.lastColumn), last) << c.what;
+            EXPECT_EQ(std::max(title.cell.row, title.lastRow), title.cell.row + nameRows - 1)
+                << c.what;
+            EXPECT_EQ(std::max(name.cell.row, name.lastRow), name.cell.row + nameRows - 1)
+                << c.what;
+            next[side] += nameRows + kLatticeSeatGap;
+        }
+        EXPECT_EQ(after.area.bottom, std::max(next[0], next[1]) - kLatticeSeatGap - 1) << c.what;
+    }
+}
 
 // Every line takes the lattice rows its text's height needs, one at least; a height within a few
 // hundredths of whole rows takes no more.
