@@ -1910,6 +1910,8 @@ std::size_t layChart(const PrintBook& book, const Arrangement& given, const Buil
                 sheet.rows(u"%1:%1"_s.arg(row)).setRowHeight(height);
         }
     }
+    // The lines that took their lines allowing for the narrower fit, which break in its room.
+    std::vector<xl::Rect> narrowerLines;
     if (!joined && int(arrangement.tables.size()) <= kClosedUpTables) {
         NarrowerFitResult narrower = allowForNarrowerFit(
             sheet, texts, names, readable,
@@ -1919,6 +1921,9 @@ std::size_t layChart(const PrintBook& book, const Arrangement& given, const Buil
             });
         readable = narrower.zoom;
         texts = std::move(narrower.texts);
+        for (const ShownText& t : texts)
+            if (t.shrinkSlack > 1)
+                narrowerLines.push_back(t.area);
     }
     // The three-page chart carries no copy mark.
     const bool marks = options.copyGuard && !joined;
@@ -2058,7 +2063,7 @@ std::size_t layChart(const PrintBook& book, const Arrangement& given, const Buil
     std::vector<xl::Rect> nameLines;
     for (const ChartTable& plan : plans)
         collectNameLines(plan, nameLines);
-    breakWrappedNameLines(sheet, nameLines);
+    breakWrappedNameLines(sheet, nameLines, narrowerLines);
     // Kept drawings keep the places the planner gave them.
     if (!options.keepTableDrawings)
         keepDrawingsOnTheirPages(sheet, plans, pages);

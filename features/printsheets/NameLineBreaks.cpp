@@ -1,11 +1,14 @@
 #include "features/printsheets/NameLineBreaks.h"
 
+#include "features/printsheets/NarrowerFit.h"
 #include "features/printsheets/PrintPages.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
 #include "xl/model/Worksheet.h"
 
 #include <cmath>
+#include <set>
+#include <utility>
 
 using namespace Qt::StringLiterals;
 
@@ -79,7 +82,11 @@ QString unpaddedNameFormula(const QString& formulaR1C1) {
     return u"=IF(RIGHT(%1,2)=\"%2\",LEFT(%1,LEN(%1)-2),%1)"_s.arg(shown, kHonorificBlanks);
 }
 
-void breakWrappedNameLines(xl::Worksheet& sheet, const std::vector<xl::Rect>& lines) {
+void breakWrappedNameLines(xl::Worksheet& sheet, const std::vector<xl::Rect>& lines,
+                           const std::vector<xl::Rect>& narrower) {
+    std::set<std::pair<int, int>> narrowerCells;
+    for (const xl::Rect& n : narrower)
+        narrowerCells.insert({n.top, n.left});
     for (const xl::Rect& area : lines) {
         xl::Range cell = sheet.cells(area.top, area.left);
         if (!cell.wrapText() || !cell.hasFormula())
@@ -90,8 +97,9 @@ void breakWrappedNameLines(xl::Worksheet& sheet, const std::vector<xl::Rect>& li
         for (int r = area.top; r <= area.bottom; ++r)
             height += sheet.rowHeight(r);
         const int held = int(std::floor(height / textLineHeight(size) + 1e-6));
+        const double slack = narrowerCells.contains({area.top, area.left}) ? kNarrowerFitSlack : 1;
         const NameBreak at = nameLineBreak(cell.text(), size, held, [&](const QString& text) {
-            return oneLineSize(sheet, area, text);
+            return oneLineSize(sheet, area, text) / slack;
         });
         if (at != NameBreak::None)
             cell.setFormulaR1C1(brokenNameFormula(cell.formulaR1C1(), at));

@@ -45,7 +45,11 @@ QString brokenNameFormula(const QString& formulaR1C1, NameBreak at);
 QString unpaddedNameFormula(const QString& formulaR1C1);
 
 // Every name line of `lines` (each the cells of one seat line) that its cell wraps, broken at its
-// blanks (nameLineBreak) at the cell's size and in its row's height.
-void breakWrappedNameLines(xl::Worksheet& sheet, const std::vector<xl::Rect>& lines);
+// blanks (nameLineBreak) at the cell's size and in its row's height. A line of `narrower` (one
+// that took its lines allowing for LibreOffice's narrower fit, allowForNarrowerFit) counts its
+// lines in that narrower room: a name that fits its line only by the estimate would be wrapped by
+// LibreOffice wherever its line ends.
+void breakWrappedNameLines(xl::Worksheet& sheet, const std::vector<xl::Rect>& lines,
+                           const std::vector<xl::Rect>& narrower = {});
 
 } // namespace printsheets

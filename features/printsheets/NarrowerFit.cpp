@@ -68,14 +68,28 @@ struct NarrowLine {
     bool wraps = true;
 };
 
-// The line's text set to wrap at its least size, its row as high as its lines need.
+// The height of `lines` lines of a text at `size`.
+double linesHeight(double size, int lines) {
+    return std::ceil(textLineHeight(size) * lines * 4) / 4;
+}
+
+// The height of the rows a text's cells take.
+double rowsHeight(const xl::Worksheet& sheet, const xl::Rect& area) {
+    double height = 0;
+    for (int row = area.top; row <= area.bottom; ++row)
+        height += sheet.rowHeight(row);
+    return height;
+}
+
+// The line's text set to wrap at its least size, its row as high as its lines need (a text held
+// by its merged rows keeps them: they hold its lines).
 void wrapAtLeastSize(xl::Worksheet& sheet, const ShownText& t, const NarrowLine& l) {
     xl::Range cell = sheet.cells(t.area.top, t.area.left);
     cell.setShrinkToFit(false);
     cell.setWrapText(true);
     cell.font().setSize(l.size);
-    const double height = std::ceil(textLineHeight(l.size) * l.lines * 4) / 4;
-    if (height > sheet.rowHeight(t.area.top))
+    const double height = linesHeight(l.size, l.lines);
+    if (!t.heldByItsRows && height > sheet.rowHeight(t.area.top))
         sheet.rows(u"%1:%1"_s.arg(t.area.top)).setRowHeight(height);
 }
 
@@ -101,7 +115,8 @@ std::vector<NarrowLine> narrowLines(xl::Worksheet& sheet, const std::vector<Show
     std::vector<NarrowLine> found;
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const ShownText& t = texts[i];
-        if (!t.shrinks || t.downwards || t.area.rowCount() != 1 || t.text.isEmpty())
+        if (!t.shrinks || t.downwards || (t.area.rowCount() != 1 && !t.heldByItsRows) ||
+            t.text.isEmpty())
             continue;
         const xl::Range cell = sheet.cells(t.area.top, t.area.left);
         if (cell.wrapText() || !cell.shrinkToFit())
@@ -115,13 +130,14 @@ std::vector<NarrowLine> narrowLines(xl::Worksheet& sheet, const std::vector<Show
         if (oneLine < least || std::min(t.size, estimated / kNarrowerFitSlack) >= least)
             continue;
         const double size = std::ceil(least * 2) / 2;
-        // A name broken inside the name reads worse than one on its line.
+        const int lines =
+            std::max(2, int(std::ceil(kWrappedLineSlack * kNarrowerFitSlack * size / estimated)));
+        // A name broken inside the name reads worse than one on its line; a text held by its
+        // merged rows takes no more lines than they hold.
         const bool wraps =
-            size <= t.size && (!name || holdsItsNameWhole(sheet, t.area, t.text, size));
-        found.push_back(
-            {i, size,
-             std::max(2, int(std::ceil(kWrappedLineSlack * kNarrowerFitSlack * size / estimated))),
-             name, oneLine / least, oneLine, wraps});
+            size <= t.size && (!name || holdsItsNameWhole(sheet, t.area, t.text, size)) &&
+            (!t.heldByItsRows || linesHeight(size, lines) <= rowsHeight(sheet, t.area));
+        found.push_back({i, size, lines, name, oneLine / least, oneLine, wraps});
     }
     return found;
 }

@@ -1170,14 +1170,8 @@ void joinSmallPages(std::vector<xl::Rect>& pages, const PageInputs& in, const Pr
     }
 }
 
-// Where two pages, one carrying little (its share of a page's length times its share of the
-// page's width under a quarter, as a page's ink is measured), together take a rectangle that
-// meets no other page and holds every block it meets whole, that rectangle parted anew between its
-// rows (or its columns) into two pages of which neither carries little: the tail of tables taller
-// than a page cut where the page ends, a block standing alone past its band's pages. The cut is
-// placed where it crosses no block that a page holds whole, each part fits a page, the fewest
-// blocks are cut, and of those where the smaller part is the largest. Each share leaves fewer pages
-// carrying little, so the pass ends; the pages keep their count.
+} // namespace
+
 void shareLittlePages(std::vector<xl::Rect>& pages, const PageInputs& in,
                       const PrintablePaper& paper, int zoom) {
     const xl::Rect& area = in.area;
@@ -1252,13 +1246,18 @@ void shareLittlePages(std::vector<xl::Rect>& pages, const PageInputs& in,
                     meetsAnother = k != a && k != b && pages[k].intersects(both);
                 if (meetsAnother)
                     continue;
+                // A block that an edge of the two pages already cuts (a table taller than a page,
+                // its upper part on the page above) keeps the part they print, whole.
                 std::vector<xl::Rect> blocks;
                 bool whole = true;
-                for (const xl::Rect& block : in.blocks)
-                    if (block.intersects(both)) {
-                        whole = whole && both.contains(block);
-                        blocks.push_back(block);
-                    }
+                for (const xl::Rect& block : in.blocks) {
+                    const std::optional<xl::Rect> part = block.intersected(both);
+                    if (!part)
+                        continue;
+                    whole = whole && (both.contains(block) || part == block.intersected(pages[a]) ||
+                                      part == block.intersected(pages[b]));
+                    blocks.push_back(*part);
+                }
                 if (!whole)
                     continue;
                 std::optional<Share> share;
@@ -1275,6 +1274,8 @@ void shareLittlePages(std::vector<xl::Rect>& pages, const PageInputs& in,
         }
     }
 }
+
+namespace {
 
 // Where a page lists nobody (meets no cell of `in.listed`: tables nobody sits at, a drawing
 // alone), the run of pages along its line that holds it (pages whose rows meet its rows, parted

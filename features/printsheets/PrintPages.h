@@ -85,7 +85,8 @@ struct PagePlan {
 // quarter of a page's length or width joins another where the two fit one page and the page holding
 // both cuts no block and prints none twice; a page then under a quarter used (its length's share
 // times its width's) and a page beside it that together hold their blocks whole and meet no other
-// page are parted anew between their blocks where neither page is then under a quarter used (unless
+// page are parted anew between their blocks where neither page is then under a quarter used (a
+// block that an edge of the two pages already cuts counted as the part they print; unless
 // `joinsPages` is off). Last, a page that lists nobody (`listed`) and the pages of its line (those
 // beside it across, or above and below it down) that together meet no other page and hold their
 // blocks whole (or, across the line, the part of a block the pages past the line's edges cut) are
@@ -93,6 +94,19 @@ struct PagePlan {
 // under a quarter of a page, where such a parting exists (a table nobody sits at shares a page
 // with one that has guests). Unless `joinsPages` is off.
 PagePlan planPages(const PageInputs& inputs);
+
+// Part of planPages, once its pages are joined: where two pages of `pages` (at `zoom` on `paper`),
+// one carrying little (its share of a page's length times its share of the page's width under a
+// quarter, as a page's ink is measured), together take a rectangle that meets no other page and
+// holds every block it meets whole, or the part of it that an edge of the two pages already cuts
+// (a table taller than a page, its upper part on the page above), that rectangle parted anew
+// between its rows (or its columns) into two pages of which neither carries little: the tail of
+// tables taller than a page cut where the page ends, a block standing alone past its band's pages.
+// The cut is placed where it crosses no block that a page holds whole, each part fits a page, the
+// fewest blocks are cut, and of those where the smaller part is the largest. Each share leaves
+// fewer pages carrying little, so the pass ends; the pages keep their count.
+void shareLittlePages(std::vector<xl::Rect>& pages, const PageInputs& in,
+                      const PrintablePaper& paper, int zoom);
 
 // The runs of columns of `area` that no block reaches, less the first column of each: the columns
 // a sheet hides.

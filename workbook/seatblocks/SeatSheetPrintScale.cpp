@@ -43,6 +43,11 @@ constexpr int kTitleCore = 23;
 // The share of a page's areas that the box around their ink covers: a block's outer columns and
 // rows print none, and another application prints the columns narrower than kWiderColumns counts.
 constexpr double kInkOfArea = 0.88;
+// The least share of its areas that a page's ink covers on paper: blocks of one design print 86
+// to 89 % of their areas inked, by what their outer columns and rows hold. A page that a readable
+// scale prints with an earlier one is counted little used where its ink may cover under a quarter
+// of the paper so.
+constexpr double kLeastInkOfArea = 0.85;
 // The columns of a block where no geometry is recorded: its name's.
 constexpr int kNameColumns = 25;
 
@@ -542,7 +547,8 @@ Print printAt(const Content& content, const ColumnWidths& widths, const CellLine
                     print.pageAreas.begin() + *titlePage + 1);
     print.sparse = spareOf(pages);
     print.joinable = joinablePages(
-        print.pageAreas, [&](const xl::Rect& page) { return paperUse(page).span; },
+        print.pageAreas,
+        [&](const xl::Rect& page) { return paperUse(page).span * kLeastInkOfArea / kInkOfArea; },
         [&](const xl::Rect& both) {
             return pageHolds(content, widths, heights, leastScale, both);
         });
@@ -697,16 +703,17 @@ std::optional<Print> bestPrint(xl::Worksheet& sheet, const SheetBlocks& blocks) 
               packed->packedPages);
     // A page little used that one page could print with an earlier one at the readable scale
     // reads as paper spent: a scale that leaves fewer such pages is taken where it parts no more
-    // blocks and takes fewer pages, and where no text that shrinks to fit its cells would print
-    // too small at it. A text raised to read at a smaller scale keeps its size when a later
-    // layout (after the sheet's sizes change) prints it at a larger one, cut by its cells.
+    // blocks and takes fewer pages, and where no text that shrinks to fit its cells and reads at
+    // the scale chosen would print too small at it. A text raised to read at a smaller scale keeps
+    // its size when a later layout (after the sheet's sizes change) prints it at a larger one, cut
+    // by its cells; one raised at both scales is raised whichever the sheet takes.
     const Print* fewer = least(
         [&](const Print& p) {
             return std::tuple(p.cost > best->cost, p.joinable, p.cost, p.pages + p.sparse, p.pages);
         },
         best->pages - 1);
     if (fewer && fewer->cost <= best->cost && fewer->joinable < best->joinable &&
-        !shrunkTextsUnreadableAt(sheet, content->bounds, fewer->scale))
+        !shrunkTextsUnreadableAt(sheet, content->bounds, fewer->scale, best->scale))
         best = fewer;
     if (best->pageAreas.empty())
         return std::nullopt;

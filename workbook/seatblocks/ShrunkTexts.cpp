@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -30,9 +31,15 @@ constexpr double kSizeMargin = 1.05;
 // LibreOffice shrinks a text about a tenth further than the width it prints its cells at needs.
 constexpr double kFurtherShrink = 1.1;
 
+// The least size a text prints readably at `zoom`, in half points.
+double leastAt(int zoom) {
+    return std::ceil(2 * printing::kSmallestPrintedPoints * kSizeMargin * 100 / zoom - 1e-9) / 2;
+}
+
 // The texts of `area` that print too small at `zoom`, made readable where `apply` is set; whether
-// there is any.
-bool raiseUnreadableTexts(xl::Worksheet& sheet, const xl::Rect& area, int zoom, bool apply) {
+// there is any. With `readableAt`, only the texts that read at that scale count.
+bool raiseUnreadableTexts(xl::Worksheet& sheet, const xl::Rect& area, int zoom, bool apply,
+                          std::optional<int> readableAt = std::nullopt) {
     if (zoom <= 0)
         return false;
     bool any = false;
@@ -50,8 +57,8 @@ bool raiseUnreadableTexts(xl::Worksheet& sheet, const xl::Rect& area, int zoom, 
     std::vector<double> printedWidths;
     for (int column = area.left; column <= right; ++column)
         printedWidths.push_back(printing::printedColumnWidth(sheet, column));
-    const double least =
-        std::ceil(2 * printing::kSmallestPrintedPoints * kSizeMargin * 100 / zoom - 1e-9) / 2;
+    const double least = leastAt(zoom);
+    const double leastThere = readableAt && *readableAt > 0 ? leastAt(*readableAt) : 0;
     // The cells that may hold a text, row by row in column order, taken before any is raised
     // (a raised text's format may add records to the rows): a cell without a record holds none,
     // nor a constant that is no text, told from its record without looking the cell up. Each
@@ -146,9 +153,11 @@ bool raiseUnreadableTexts(xl::Worksheet& sheet, const xl::Rect& area, int zoom, 
             std::max(1.0, width - kCellPadding) / printing::textEms(value.text()) / kFurtherShrink;
         // A text that does not shrink is taken only where it prints too small and its cells
         // cut it: one that a layout at a larger scale stopped shrinking.
-        const bool readable =
-            shrinks ? std::min(fitting, size) >= least : size >= least || fitting >= size;
-        if (readable)
+        const auto readsAt = [&](double leastSize) {
+            return shrinks ? std::min(fitting, size) >= leastSize
+                           : size >= leastSize || fitting >= size;
+        };
+        if (readsAt(least) || (readableAt && !readsAt(leastThere)))
             continue;
         if (!apply)
             return true;
@@ -170,8 +179,8 @@ void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoo
     raiseUnreadableTexts(sheet, area, zoom, true);
 }
 
-bool shrunkTextsUnreadableAt(xl::Worksheet& sheet, const xl::Rect& area, int zoom) {
-    return raiseUnreadableTexts(sheet, area, zoom, false);
+bool shrunkTextsUnreadableAt(xl::Worksheet& sheet, const xl::Rect& area, int zoom, int readableAt) {
+    return raiseUnreadableTexts(sheet, area, zoom, false, readableAt);
 }
 
 } // namespace seatblocks

@@ -18,8 +18,9 @@ namespace seatblocks {
 // out before at a larger scale) takes the size again, so that the last layout decides.
 void keepShrunkTextsReadable(xl::Worksheet& sheet, const xl::Rect& area, int zoom);
 
-// Whether keepShrunkTextsReadable would change a text of `area` at `zoom`; the sheet is left as it
-// is.
-bool shrunkTextsUnreadableAt(xl::Worksheet& sheet, const xl::Rect& area, int zoom);
+// Whether keepShrunkTextsReadable would change a text of `area` at `zoom` that reads as it stands
+// at `readableAt` (a larger scale); the sheet is left as it is. A text that would be raised at
+// both scales is raised whichever the sheet prints at.
+bool shrunkTextsUnreadableAt(xl::Worksheet& sheet, const xl::Rect& area, int zoom, int readableAt);
 
 } // namespace seatblocks

@@ -138,6 +138,24 @@ TEST_F(NameLineCells, ANameLineWithoutAnHonorificEndsWithTheName) {
     EXPECT_EQ(cell.text(), u"勘解由小路\n喜三郎  くん"_s);
 }
 
+// A line that took its lines allowing for LibreOffice's narrower fit, whose whole line fits one
+// line only by the estimate, breaks after its surname: LibreOffice fits it narrower and would
+// wrap it wherever the line ends. Another line that fits so keeps the application's wrap
+// (decisions.md, "A chart of one page's tables allows for the narrower fit once its scale is
+// chosen", amended 2026-12-30).
+TEST_F(NameLineCells, ALineTakingItsLinesInTheNarrowerRoomBreaksThere) {
+    const QString name = u"長宗我部 喜三郎"_s;
+    for (const bool narrower : {false, true}) {
+        SCOPED_TRACE(narrower);
+        xl::Range cell = seatLine(name, true, 2);
+        const double size = oneLineSize(*sheet, lines.front(), name) / 1.05;
+        cell.font().setSize(size);
+        sheet->rows(u"2:2"_s).setRowHeight(textLineHeight(size) * 2);
+        breakWrappedNameLines(*sheet, lines, narrower ? lines : std::vector<xl::Rect>{});
+        EXPECT_EQ(cell.text(), narrower ? u"長宗我部\n喜三郎"_s : name);
+    }
+}
+
 TEST(NameLineBreaks, TheBrokenFormulaPutsALineFeedInPlaceOfTheBlanks) {
     EXPECT_EQ(brokenNameFormula(u"='3.席次入力'!R[2]C"_s, NameBreak::BeforeHonorific),
               u"=IFERROR(LEFT('3.席次入力'!R[2]C,FIND(\"  \",'3.席次入力'!R[2]C)-1)&\"\n\"&"

@@ -321,5 +321,58 @@ TEST_F(NarrowerFit, ASheetOfSeveralPagesKeepsItsLines) {
     EXPECT_EQ(cell.font().size(), 36);
 }
 
+// A line of the sides form, merged over the rows its text takes, reads only by the estimate
+// (gen-59-169: 長宗我部 喜三郎 printed at 7.7 points, shrinking on one line of two rows' room): it
+// takes its lines at its least size in its rows, none of which grows, where they hold them; else it
+// keeps its one line at the size the estimate gives it (decisions.md, "A chart of one page's tables
+// allows for the narrower fit once its scale is chosen", amended 2026-12-30).
+TEST_F(NarrowerFit, ANameHeldByItsMergedRowsTakesItsLinesInThem) {
+    struct Case {
+        const char* what;
+        double rowHeight; // each of rows 2 to 5
+        bool wraps;
+    };
+    const Case cases[] = {
+        {"four rows of 25 points hold two lines of 33 points", 25, true},
+        {"four rows of 20 points hold one", 20, false},
+    };
+    sheet->range(u"B2:F2"_s).unmerge();
+    xl::Range line = sheet->range(u"B2:F5"_s);
+    line.merge();
+    line.setShrinkToFit(true);
+    const xl::Rect held{2, 2, 5, 6};
+    xl::Range cell = sheet->range(u"B2"_s);
+    cell.setValue(u"長宗我部 喜三郎"_s);
+    double width = 4;
+    for (int i = 0; i < 4; ++i) {
+        sheet->columns(u"B:F"_s).setColumnWidth(width);
+        width *= 1.05 / fitOver(cell.text(), true);
+    }
+    sheet->columns(u"B:F"_s).setColumnWidth(width);
+    ASSERT_GE(fitOver(cell.text(), true), 1.0);
+    ASSERT_LT(fitOver(cell.text(), true), kNarrowerFitSlack);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        cell.setShrinkToFit(true);
+        cell.setWrapText(false);
+        cell.font().setSize(36);
+        sheet->rows(u"2:5"_s).setRowHeight(c.rowHeight);
+        std::vector<ShownText> texts = shownTexts(*sheet, blocks);
+        ASSERT_EQ(texts.size(), 1U);
+        ASSERT_EQ(texts.front().area, held);
+        texts.front().heldByItsRows = true;
+        const NarrowerFitResult fit = allowForNarrowerFit(
+            *sheet, texts, {held}, kZoom, [](int) { return std::size_t(1); },
+            [](const std::vector<ShownText>&) { return kZoom; });
+        EXPECT_EQ(fit.zoom, kZoom);
+        EXPECT_EQ(fit.texts.front().shrinkSlack, c.wraps ? kNarrowerFitSlack : 1.0);
+        EXPECT_EQ(cell.wrapText(), c.wraps);
+        EXPECT_FALSE(cell.shrinkToFit());
+        EXPECT_GE(cell.font().size(), least(true));
+        for (int row = 2; row <= 5; ++row)
+            EXPECT_EQ(sheet->rowHeight(row), c.rowHeight) << row;
+    }
+}
+
 } // namespace
 } // namespace printsheets

@@ -471,6 +471,36 @@ TEST(PlanPages, APageCarryingLittleSharesTheRowsOfThePageAboveWhereNeitherThenCa
     }
 }
 
+// A table taller than a page (a table linked down, rows 1 to 16 of columns 1 and 2) beside two
+// grid rows of four tables (columns 3 to 10), on pages of 8 columns and 11 rows, each band's
+// last table alone on a page beside the page of the tall table's part, which the edge between the
+// bands cuts (gen-71-182's chart: one table alone on page 9, 9.5 % of the paper inked). The two
+// pages of a band share their rectangle anew between their columns, the tall table's part counted
+// as the block it is there; without it, they stood as they were (decisions.md, "A page carrying
+// little shares the rows of the page beside it", amended 2026-12-30).
+TEST(ShareLittlePages, APageCarryingLittleSharesItsBandWithAPageOfATallTablesPart) {
+    std::vector<xl::Rect> blocks{{1, 1, 16, 2}};
+    for (const int top : {1, 14})
+        for (int left = 3; left <= 9; left += 2)
+            blocks.push_back({top, left, top + 6, left + 1});
+    const PageInputs in = grid(20, 10, blocks, 100);
+    std::vector<xl::Rect> pages{{1, 1, 11, 8}, {1, 9, 7, 10}, {12, 1, 20, 8}, {14, 9, 20, 10}};
+    shareLittlePages(pages, in, kA4, 100);
+    EXPECT_EQ(pages, (std::vector<xl::Rect>{
+                         {1, 1, 11, 4}, {1, 5, 7, 10}, {12, 1, 20, 4}, {14, 5, 20, 10}}));
+    // The tall table's part that a page prints stays where the band's edge cut it.
+    std::vector<xl::Rect> tables(blocks.begin() + 1, blocks.end());
+    EXPECT_EQ(pagesHolding({xl::paper::kA4, false, 100, pages}, tables),
+              std::vector<int>(tables.size(), 1));
+    // A table that the rectangle takes only in part, of which neither page prints that part,
+    // keeps the pages.
+    std::vector<xl::Rect> standing{{1, 1, 11, 8}, {1, 9, 7, 10}};
+    PageInputs across = in;
+    across.blocks.push_back({8, 9, 13, 10});
+    shareLittlePages(standing, across, kA4, 100);
+    EXPECT_EQ(standing, (std::vector<xl::Rect>{{1, 1, 11, 8}, {1, 9, 7, 10}}));
+}
+
 // A line of seven tables two cells deep, a cell apart, three a page (8 cells of a page of 8
 // columns and 8 rows), across (a band) or down (a column of tables), parted 3, 2 and 2 tables a
 // page; some of them tables nobody sits at (their names' cells not listed): the line's pages are

@@ -501,6 +501,27 @@ TEST_F(SeatSheetPrintScaleTest, ALittleUsedPageThatAReadableScalePrintsWithAnEar
     EXPECT_EQ(seats->pageSetup().zoom(), 68);
 }
 
+// The same sheet with rows of 13 points and the column's blocks 15 rows high and 31 rows apart:
+// at 100 % its second block's page is 25.4 % of the paper by the areas' ink counted at 88 %,
+// 24.5 % at the 85 % that such a block's ink covers on paper (gen-59-137's seat-input sheet: 25.3 %
+// counted, 24.7 % inked on page 20). It is counted little used, and a scale at which one page
+// holds the column's two blocks (91 % or less) is taken for its page fewer (it kept 100 % and six
+// pages; decisions.md, "The seat-input sheet's scale leaves no page little used that a readable
+// scale prints with an earlier page", amended 2026-12-30).
+TEST_F(SeatSheetPrintScaleTest, APageCountedJustOverAQuarterThatItsInkLeavesUnderOneIsJoined) {
+    makeSheet({{u"TblArea1"_s, 19, 3, 15},
+               {u"TblArea2"_s, 50, 3, 15},
+               {u"TblArea3"_s, 25, 29, 40},
+               {u"TblArea4"_s, 19, 55, 16},
+               {u"TblArea5"_s, 19, 81, 16},
+               {u"TblArea6"_s, 19, 107, 16}},
+              13);
+    fitSeatSheetPrintScale(*seats);
+    EXPECT_LE(seats->pageSetup().zoom(), 91);
+    EXPECT_EQ(areas().size(), 5);
+    EXPECT_EQ(areas().front(), u"$C$19:$AA$64"_s);
+}
+
 // The same sheet with a text in one of its blocks that shrinks to fit its cell: at 100 % it reads
 // shrunk, at 68 % it would be raised to a size its cell cuts, a size that a later layout at a
 // larger scale would keep. The sheet keeps 100 % and its six pages.
@@ -515,6 +536,22 @@ TEST_F(SeatSheetPrintScaleTest, NoSmallerScaleForFewerPagesWhereAShrinkingTextWo
     EXPECT_EQ(areas().size(), 6);
     EXPECT_TRUE(seats->range(u"E22"_s).shrinkToFit());
     EXPECT_EQ(seats->range(u"E22"_s).font().size(), 11);
+}
+
+// The same sheet with a text that its cell raises at 100 % too (too long to read shrunk at any
+// scale): it is raised whichever scale the sheet takes, so it keeps no scale from being taken, and
+// the sheet takes 68 % and its five pages (gen-59-137: a guidance word raised at 73 % kept its
+// sheet at 27 pages where 70 % prints 23, none a quarter used that a page could join; amended
+// 2026-12-30 in the same entry).
+TEST_F(SeatSheetPrintScaleTest, ATextRaisedAtEveryScaleKeepsNoSmallerScaleFromBeingTaken) {
+    makeSheet(twoBlocksOfAColumnAndThreeLoneOnes());
+    xl::Range text = seats->range(u"E22"_s);
+    text.setValue(u"ご来賓の皆様へのご案内"_s);
+    text.font().setSize(11);
+    text.setShrinkToFit(true);
+    fitSeatSheetPrintScale(*seats);
+    EXPECT_EQ(seats->pageSetup().zoom(), 68);
+    EXPECT_EQ(areas().size(), 5);
 }
 
 } // namespace
