@@ -89,12 +89,16 @@ std::vector<int> pageStarts(const CellLine& line, double capacity, const CutsOfL
             clean.reset();
         int end = clean.value_or(ends.full);
         if (!clean && rules.sparesFootStarts && end <= last) {
-            // The latest of the places in the page's last share that cut the fewest.
-            const int full = end;
-            for (int place = full - 1;
-                 place > start && line.span(place, full - 1) <= kFootShare * capacity; --place)
-                if (cutAt(place) < cutAt(end))
-                    end = place;
+            // The latest of the places in the page's last share that cut the fewest; then the
+            // same in the share above the page so ended, while it cuts fewer still: a table whose
+            // drawing begins below its name line is spared whole, not cut below its name.
+            for (int foot = end + 1; foot > end;) {
+                foot = end;
+                for (int place = foot - 1;
+                     place > start && line.span(place, foot - 1) <= kFootShare * capacity; --place)
+                    if (cutAt(place) < cutAt(end))
+                        end = place;
+            }
         }
         if (!clean && rules.weighedPast) {
             // The latest of the places from the first past the share to the full end that cut

@@ -118,7 +118,9 @@ struct CutsOfLine {
     double leastShare = 0;
     // A page that cannot end cutting nothing, where its last cells (a tenth of its capacity at
     // most) begin blocks running on past it (a table's name line above its guests), ends before
-    // them where that cuts fewer: no block leaves only its first cells at a page's foot.
+    // them where that cuts fewer, and again before those the last tenth of the page so ended
+    // begins: no block leaves only its first cells at a page's foot (a table whose drawing begins
+    // a row below its name line is not cut below its name).
     bool sparesFootStarts = false;
 };
 

@@ -267,9 +267,16 @@ TEST(PlanPages, APageEdgeThroughATallBlockSparesTheBlocksBesideItOnTheGreedyPart
 // short of its clean end, cutting more blocks there than it spared (three drawings below the
 // name line's tables, rows 31 to 34), the pages stand as they were: the cuts are weighed over all
 // the pages, so that a heading's rows lowered to share page 1 are weighed on the pages printed.
+// Where the name line (row 16) lies above the page's last tenth and only the drawings beside the
+// tables' guests begin in it (row 17), ending above the drawings cut the tables below their names
+// (row 16 alone at the foot, the guests on the next page, as a chart of 11 tables printed); the
+// page ends above the name line too, where that cuts fewer still.
 TEST(PlanPages, APageCutThroughATallBlockEndsAboveTheNameLineAtItsFoot) {
     const std::vector<xl::Rect> nameLineAtFoot{{1, 1, 33, 1},  {1, 3, 12, 3},  {1, 5, 12, 5},
                                                {14, 7, 24, 7}, {17, 3, 30, 3}, {17, 5, 30, 5}};
+    const std::vector<xl::Rect> drawingsBelowNames{{1, 1, 32, 1},  {1, 3, 12, 3},  {1, 5, 12, 5},
+                                                   {14, 7, 24, 7}, {16, 3, 30, 3}, {16, 5, 30, 5},
+                                                   {17, 4, 30, 4}, {17, 6, 30, 6}};
     const std::vector<xl::Rect> cutsMoreBelow{{1, 1, 33, 1},  {1, 3, 12, 3},  {1, 5, 12, 5},
                                               {14, 7, 24, 7}, {17, 3, 32, 3}, {17, 5, 32, 5},
                                               {31, 2, 34, 2}, {31, 4, 34, 4}, {31, 6, 34, 6},
@@ -288,6 +295,12 @@ TEST(PlanPages, APageCutThroughATallBlockEndsAboveTheNameLineAtItsFoot) {
          cutsMoreBelow,
          {{1, 17}, {18, 34}, {35, 50}},
          {0, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1}},
+        // Ending above the drawings alone: rows 1-16 and 17-32, the tables cut below row 16.
+        {"drawings begin below the name line",
+         32,
+         drawingsBelowNames,
+         {{1, 15}, {16, 32}},
+         {0, 1, 1, 0, 1, 1, 1, 1}},
     };
     for (const auto& c : cases) {
         PageInputs in = grid(c.rows, 7, c.blocks, 100);
