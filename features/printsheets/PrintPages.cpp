@@ -88,18 +88,20 @@ constexpr double kNearCleanEnd = 0.45;
 // The strips of the cells of `line` (0 … count − 1): each as long as fits `capacity` and ends where
 // no span crosses (`crossed`, one place more than the cells); a span longer than the capacity is
 // cut where the strip is full, or, `sparing` the spans beside it, in the strip's later half where
-// the fewest spans cross, the latest such place. With `fillShort`, a strip whose clean end leaves
-// it under a quarter of the capacity, before spans that no strip holds whole (they are cut
-// wherever the strip after it ends), takes its full length instead: a heading above tables taller
-// than a page shares its page with their first rows.
+// the fewest spans cross, the latest such place, or, `footSpared`, above the spans that its last
+// tenth begins where that cuts fewer (a name line above its table's guests). With `fillShort`, a
+// strip whose clean end leaves it under a quarter of the capacity, before spans that no strip
+// holds whole (they are cut wherever the strip after it ends), takes its full length instead: a
+// heading above tables taller than a page shares its page with their first rows.
 std::vector<std::pair<int, int>> strips(const printing::CellLine& line,
                                         const std::vector<int>& crossed, double capacity,
-                                        bool sparing, bool fillShort) {
+                                        bool sparing, bool fillShort, bool footSpared = false) {
     printing::CutsOfLine rules;
     rules.cuts = crossed;
     if (sparing)
         rules.weighedPast = kSparedCutsPast;
     rules.leastShare = fillShort ? kLeastPageShare : 0;
+    rules.sparesFootStarts = footSpared;
     const std::vector<int> starts = printing::pageStarts(line, capacity, rules);
     std::vector<std::pair<int, int>> result;
     result.reserve(starts.size() + 1);
@@ -156,16 +158,27 @@ std::vector<std::pair<int, int>> narrowestStrips(const std::vector<double>& size
 // The strips of `strips`, each as long as fits; where they cut a span longer than the capacity,
 // cut where they spare the spans beside it, where that takes no more strips and cuts fewer (a page
 // that ended where it was full, where a table taller than a page is cut anyway, cut the tables of
-// the next grid row too, below their names).
+// the next grid row too, below their names); then ended above the spans their last tenth begins,
+// on the same condition. Both are weighed over all the strips, not a strip at a time: a strip
+// ended higher may leave the next one short of its clean end, cutting more there than it spared
+// (a heading's rows lowered to share the first tables' page then found no page fewer).
 std::vector<std::pair<int, int>> sparingStrips(const printing::CellLine& line,
                                                const std::vector<int>& crossed, double capacity,
                                                bool fillShort) {
     std::vector<std::pair<int, int>> best = strips(line, crossed, capacity, false, fillShort);
     if (best.size() < 2 || forcedCuts(best, crossed) == 0)
         return best;
-    std::vector<std::pair<int, int>> spared = strips(line, crossed, capacity, true, fillShort);
-    if (spared.size() <= best.size() && forcedCuts(spared, crossed) < forcedCuts(best, crossed))
-        return spared;
+    bool sparing = false;
+    const auto takeWhereFewerCut = [&](std::vector<std::pair<int, int>> tried) {
+        if (tried.size() > best.size() || forcedCuts(tried, crossed) >= forcedCuts(best, crossed))
+            return false;
+        best = std::move(tried);
+        return true;
+    };
+    if (takeWhereFewerCut(strips(line, crossed, capacity, true, fillShort)))
+        sparing = true;
+    if (forcedCuts(best, crossed) > 0)
+        takeWhereFewerCut(strips(line, crossed, capacity, sparing, fillShort, true));
     return best;
 }
 

@@ -65,6 +65,10 @@ int firstPlacePast(const CellLine& line, int start, int full, double least) {
     return low;
 }
 
+// The share of a page at its foot where blocks that begin there and run on past it are spared
+// (`CutsOfLine::sparesFootStarts`): a name line or two above the guests.
+constexpr double kFootShare = 0.1;
+
 } // namespace
 
 std::vector<int> pageStarts(const CellLine& line, double capacity, const CutsOfLine& rules) {
@@ -84,6 +88,18 @@ std::vector<int> pageStarts(const CellLine& line, double capacity, const CutsOfL
             pageEnds(line, capacity, rules.cuts, *clean).clean < 0)
             clean.reset();
         int end = clean.value_or(ends.full);
+        if (!clean && rules.sparesFootStarts && end <= last) {
+            // The latest of the places in the page's last share that cut the fewest; then the
+            // same in the share above the page so ended, while it cuts fewer still: a table whose
+            // drawing begins below its name line is spared whole, not cut below its name.
+            for (int foot = end + 1; foot > end;) {
+                foot = end;
+                for (int place = foot - 1;
+                     place > start && line.span(place, foot - 1) <= kFootShare * capacity; --place)
+                    if (cutAt(place) < cutAt(end))
+                        end = place;
+            }
+        }
         if (!clean && rules.weighedPast) {
             // The latest of the places from the first past the share to the full end that cut
             // the fewest.

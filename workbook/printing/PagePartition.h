@@ -116,6 +116,12 @@ struct CutsOfLine {
     // cannot end cutting nothing, ends as if it could not either: a short heading above blocks
     // longer than a page shares its page with their first cells.
     double leastShare = 0;
+    // A page that cannot end cutting nothing, where its last cells (a tenth of its capacity at
+    // most) begin blocks running on past it (a table's name line above its guests), ends before
+    // them where that cuts fewer, and again before those the last tenth of the page so ended
+    // begins: no block leaves only its first cells at a page's foot (a table whose drawing begins
+    // a row below its name line is not cut below its name).
+    bool sparesFootStarts = false;
 };
 
 // The first cells of the pages after the first along `line`, each holding its cells in

@@ -259,6 +259,61 @@ TEST(PlanPages, APageEdgeThroughATallBlockSparesTheBlocksBesideItOnTheGreedyPart
     EXPECT_EQ(pagesHolding(plan, blocks), (std::vector<int>{0, 1, 1, 1}));
 }
 
+// A table taller than a page (column 1) beside a drawing (column 7, rows 14 to 24) and the next
+// grid row's tables, whose name line (row 17) is the page's last row: 17 rows of 50 points a page.
+// Ending the page in its later half where the fewest blocks cross (row 13) takes a page more, so
+// the page ended where it was full and cut those tables below their names. The page ends above
+// the name line, cutting the tall table and the drawing only. Where that leaves the next page
+// short of its clean end, cutting more blocks there than it spared (three drawings below the
+// name line's tables, rows 31 to 34), the pages stand as they were: the cuts are weighed over all
+// the pages, so that a heading's rows lowered to share page 1 are weighed on the pages printed.
+// Where the name line (row 16) lies above the page's last tenth and only the drawings beside the
+// tables' guests begin in it (row 17), ending above the drawings cut the tables below their names
+// (row 16 alone at the foot, the guests on the next page, as a chart of 11 tables printed); the
+// page ends above the name line too, where that cuts fewer still.
+TEST(PlanPages, APageCutThroughATallBlockEndsAboveTheNameLineAtItsFoot) {
+    const std::vector<xl::Rect> nameLineAtFoot{{1, 1, 33, 1},  {1, 3, 12, 3},  {1, 5, 12, 5},
+                                               {14, 7, 24, 7}, {17, 3, 30, 3}, {17, 5, 30, 5}};
+    const std::vector<xl::Rect> drawingsBelowNames{{1, 1, 32, 1},  {1, 3, 12, 3},  {1, 5, 12, 5},
+                                                   {14, 7, 24, 7}, {16, 3, 30, 3}, {16, 5, 30, 5},
+                                                   {17, 4, 30, 4}, {17, 6, 30, 6}};
+    const std::vector<xl::Rect> cutsMoreBelow{{1, 1, 33, 1},  {1, 3, 12, 3},  {1, 5, 12, 5},
+                                              {14, 7, 24, 7}, {17, 3, 32, 3}, {17, 5, 32, 5},
+                                              {31, 2, 34, 2}, {31, 4, 34, 4}, {31, 6, 34, 6},
+                                              {35, 3, 50, 3}, {35, 5, 50, 5}};
+    const struct {
+        const char* what;
+        int rows;
+        std::vector<xl::Rect> blocks;
+        std::vector<std::pair<int, int>> pageRows;
+        std::vector<int> holding;
+    } cases[] = {
+        // Before: rows 1-17 and 18-33, the name line's tables cut.
+        {"the name line at the foot", 33, nameLineAtFoot, {{1, 16}, {17, 33}}, {0, 1, 1, 0, 1, 1}},
+        {"ending above it cuts more below",
+         50,
+         cutsMoreBelow,
+         {{1, 17}, {18, 34}, {35, 50}},
+         {0, 1, 1, 0, 0, 0, 1, 1, 1, 1, 1}},
+        // Ending above the drawings alone: rows 1-16 and 17-32, the tables cut below row 16.
+        {"drawings begin below the name line",
+         32,
+         drawingsBelowNames,
+         {{1, 15}, {16, 32}},
+         {0, 1, 1, 0, 1, 1, 1, 1}},
+    };
+    for (const auto& c : cases) {
+        PageInputs in = grid(c.rows, 7, c.blocks, 100);
+        in.papers = {{xl::paper::kA4, 800, 860}};
+        const PagePlan plan = planPages(in);
+        std::vector<std::pair<int, int>> rows;
+        for (const xl::Rect& page : plan.pages)
+            rows.push_back({page.top, page.bottom});
+        EXPECT_EQ(rows, c.pageRows) << c.what;
+        EXPECT_EQ(pagesHolding(plan, c.blocks), c.holding) << c.what;
+    }
+}
+
 // A table linked down over two grid rows (16 rows of 50 points, on pages of 20 rows and three
 // columns) beside the tables of both grid rows (rows 1 to 8 and 10 to 21): no block is taller
 // than a page, but they overlap down over 21 rows, and every cut between rows crossed one of them

@@ -278,5 +278,36 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(each.param.name);
     });
 
+// A page that must cut a block longer than a page (cells 0–9), where its last cells (a tenth of
+// the page: cells 3 and 4, a name line of two) begin the blocks beside it, ends before them where
+// that cuts fewer; each case's starts without the rule, then with it.
+TEST(PartitionByCuts, APageEndsAboveTheBlocksItsLastCellsWouldBegin) {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<int, int>> blocks;
+        std::vector<int> unspared;
+        std::vector<int> spared;
+    };
+    const std::vector<Case> cases = {
+        {"BlocksBeginningAtTheLastCell", {{0, 9}, {4, 7}}, {5, 8}, {4, 8}},
+        {"BlocksBeginningAtTheLastTwoCells", {{0, 9}, {3, 7}}, {5, 8}, {3, 8}},
+        // A block ending at the foot as another begins there: moving up cuts no fewer.
+        {"AsManyEndAsBeginAtTheFoot", {{0, 9}, {1, 4}, {4, 7}}, {5, 8}, {5, 8}},
+        // Blocks beginning above the page's last tenth keep the full page.
+        {"BlocksBeginningAboveTheFoot", {{0, 9}, {2, 7}}, {5, 8}, {5, 8}},
+        {"NoBlockBeginsAtTheFoot", {{0, 9}}, {5, 8}, {5, 8}},
+    };
+    const std::vector<double> sizes = {30, 30, 30, 5, 5, 30, 30, 30, 30, 30};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<int> cuts = cutsAcross(10, c.blocks);
+        CutsOfLine rules;
+        rules.cuts = cuts;
+        EXPECT_EQ(pageStarts(cellsOfSizes(0, sizes), 100, rules), c.unspared);
+        rules.sparesFootStarts = true;
+        EXPECT_EQ(pageStarts(cellsOfSizes(0, sizes), 100, rules), c.spared);
+    }
+}
+
 } // namespace
 } // namespace printing
