@@ -1874,8 +1874,9 @@ std::size_t layChart(const PrintBook& book, const Arrangement& given, const Buil
         seatblocks::fitStackedText(sheet, name, sheet.cells(name.top, name.left).font().size());
     // The long texts take more lines before the drawings are placed over the rows.
     // A chart that no page of the planner's orientation holds, or whose blocks are taller than
-    // its pages, may take the other orientation.
-    const bool mayTurn = !joined;
+    // its pages, may take the other orientation; the three-page chart only where its tables are
+    // packed for one page, so that a chart of more keeps the pages of the grid it parts.
+    const bool mayTurn = !joined || int(arrangement.tables.size()) <= kPackedJoinedTables;
     // A chart of one page's tables chooses its scale with the rows its tables' drawings reach,
     // placed after, counted: a drawing below its parts took a chart chosen for one page onto
     // several.

@@ -9,6 +9,7 @@
 #include "xl/drawing/Shape.h"
 #include "xl/drawing/Shapes.h"
 #include "xl/model/Names.h"
+#include "xl/model/PageBreaks.h"
 #include "xl/model/PageSetup.h"
 #include "xl/model/Range.h"
 #include "xl/model/RangeFormat.h"
@@ -327,6 +328,53 @@ INSTANTIATE_TEST_SUITE_P(FiveRowsAPair, ThreePageManySeats,
                          ::testing::Values(ManySeatsCase{"SixTablesOf24Seats", 6, 24},
                                            ManySeatsCase{"NineTablesOf20Seats", 9, 20}),
                          [](const ::testing::TestParamInfo<ManySeatsCase>& c) {
+                             return std::string(c.param.label);
+                         });
+
+// Tables of sixteen and twenty seats, five a grid row, on the three-page layout: their grid rows of
+// tall blocks, packed for an A4 page on its side, took two A4 pages, no page on its side up to A3
+// holding them at the readable scale, where A3 upright holds them. A chart of up to 15 tables may
+// take the other orientation, as the standard chart does (docs/decisions.md, "The chart may print
+// in the other orientation than the planner's", amended: a deviation from the three-page chart
+// keeping its orientation).
+struct TallRowsCase {
+    const char* label;
+    int tables;
+    int seats;
+};
+
+class ThreePageTallRows : public PrintFixture, public ::testing::WithParamInterface<TallRowsCase> {
+protected:
+    ThreePageTallRows()
+        : PrintFixture(event()) {
+        PrintBook book = controller->book();
+        book.layout = PrintLayout::threePages();
+        controller = std::make_unique<PrintSheets>(book, prompt);
+    }
+
+    static FixtureEvent event() {
+        FixtureEvent shape = packedEvent(GetParam().tables, 5, GetParam().seats);
+        shape.designCode = 3;
+        return shape;
+    }
+};
+
+TEST_P(ThreePageTallRows, OnePageTurnedHoldsTheChart) {
+    open();
+    ASSERT_TRUE(buildConfirmed(PrintSheet::Chart));
+    xl::Worksheet& chart = sheet(n::kPrintSekiji);
+    const xl::PageSetup& setup = chart.pageSetup();
+    EXPECT_FALSE(setup.printArea().contains(u',')) << setup.printArea().toStdString();
+    EXPECT_EQ(chart.hPageBreaks().count(), 0);
+    EXPECT_EQ(chart.vPageBreaks().count(), 0);
+    EXPECT_EQ(setup.paperSize(), xl::paper::kA3);
+    EXPECT_EQ(setup.orientation(), xl::PageOrientation::Portrait);
+}
+
+INSTANTIATE_TEST_SUITE_P(FivePerRow, ThreePageTallRows,
+                         ::testing::Values(TallRowsCase{"TenTablesOf20Seats", 10, 20},
+                                           TallRowsCase{"ThirteenTablesOf16Seats", 13, 16}),
+                         [](const ::testing::TestParamInfo<TallRowsCase>& c) {
                              return std::string(c.param.label);
                          });
 
