@@ -16,10 +16,9 @@ endif()
 # so that touching one file recompiles only that file. A clash between two sources of one target
 # (a same-named helper in their anonymous namespaces, a macro) shows up only in the unity build:
 # docs/architecture.md says how to resolve one.
-# Batches of 48 compile the sanitizer tree in less CPU, but the optimised tree built so aborted in
-# one end-to-end test (docs/benchmarks.md): 12 until that is understood.
+# Batches of 48 compile the sanitizer tree in about a tenth less CPU than batches of 12.
 option(FESTERIA_UNITY_BUILD "Compile each target's sources in batches (unity build)" OFF)
-set(FESTERIA_UNITY_BATCH_SIZE 12 CACHE STRING "Sources per batch of a unity build")
+set(FESTERIA_UNITY_BATCH_SIZE 48 CACHE STRING "Sources per batch of a unity build")
 # A batch also hides a source that does not include what it uses behind an earlier source's
 # includes: the plain build (no batches) is the check that every source compiles on its own.
 option(FESTERIA_UNITY_BUILD_TESTS "In a unity build, compile the test programs in batches too" ON)
@@ -36,7 +35,13 @@ target_compile_options(project_options INTERFACE
     # GCC 12 reports false positives of these in optimised builds of Qt and libstdc++ headers.
     # -Wmaybe-uninitialized stays on: its one false positive, in the copies and moves of a cell
     # value's variant, is silenced on those members alone (xl/core/Value.h).
-    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow>)
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict -Wno-array-bounds -Wno-stringop-overflow>
+    # GCC 12 splits a function's unlikely paths into a ".cold" part and, for a function whose
+    # cold part comes out empty, still emits an unwind entry of length zero at the address where
+    # the next function's cold part starts. lld keeps both entries in the unwinder's lookup
+    # table; where the search lands on the empty one, an exception passing through that cold
+    # code finds no frame and the program aborts. Without the split there is no such entry.
+    $<$<CXX_COMPILER_ID:GNU>:-fno-reorder-blocks-and-partition>)
 if(FESTERIA_UNITY_BUILD)
     # A batch includes its sources, so GCC takes each for a header and reports every test fixture
     # in an anonymous namespace as a type with internal linkage used in a header.
