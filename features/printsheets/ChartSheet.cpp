@@ -480,16 +480,18 @@ std::optional<LabelRoom> uprightLinesOutgrowingTheirBox(const xl::drawing::Shape
 // upright in a shape turned a quarter (`turn`: the shape's and its groups' turns) stays centred as
 // the layout sheet draws it (its frame's top and bottom lie at the box's sides); where its lines
 // outgrow the box it prints in, `upright` takes the stretch they run over, so that its drawing may
-// move to keep them in its room.
+// move to keep them in its room; a label set across that outgrows its shape gives `across` the
+// stretch its lines take as they stand, so that its drawing may move to keep them on its page.
 void raiseDrawingTexts(const xl::drawing::Shape& shape, double points, double factor = 1,
                        const std::optional<LabelRoom>& room = std::nullopt,
-                       std::optional<LabelRoom>* upright = nullptr, double turn = 0) {
+                       std::optional<LabelRoom>* upright = nullptr, double turn = 0,
+                       std::optional<LabelRoom>* across = nullptr) {
     namespace d = xl::drawing;
     turn += shape.rotation();
     if (shape.type() == d::ShapeType::Group) {
         const d::ShapeRange items = shape.groupItems();
         for (int i = 1; i <= items.count(); ++i)
-            raiseDrawingTexts(items.item(i), points, factor, room, upright, turn);
+            raiseDrawingTexts(items.item(i), points, factor, room, upright, turn, across);
         return;
     }
     try {
@@ -514,6 +516,13 @@ void raiseDrawingTexts(const xl::drawing::Shape& shape, double points, double fa
             room ? labelAnchor(text.text(), size, shape.width(), shape.height(), shape.top(), *room)
                  : LabelAnchor::Top;
         shape.textFrame().setVerticalAlignment(alignOf(anchor));
+        if (across) {
+            const LabelRoom lines = labelLinesStretch(text.text(), size, shape.width(),
+                                                      shape.height(), shape.top(), anchor);
+            *across = *across ? LabelRoom{std::min((*across)->top, lines.top),
+                                          std::max((*across)->bottom, lines.bottom)}
+                              : lines;
+        }
     } catch (const xl::Error&) {
         // a line or a picture has no text
     }
@@ -549,7 +558,9 @@ const PageBox* pageHolding(const std::vector<PageBox>& pages, const xl::drawing:
 // table's room, as far as the page that holds its drawing reaches (a page edge cuts a table taller
 // than a page): the sheet's rows stand as they print on `pages`. A drawing whose label, set upright
 // in its turned shape, runs past that room (over the page's edge, where the margin takes its ink)
-// moves, where `mayMove`, the least that keeps the label and the drawing inside it.
+// moves, where `mayMove`, the least that keeps the label and the drawing inside it; one whose
+// label, set across, outgrows its room and so runs past its page's edge moves the least that keeps
+// the label and the drawing on that page.
 void raiseLabelsToScale(xl::Worksheet& sheet, const std::vector<ChartTable>& plans,
                         const PagePlan& pages, bool mayMove) {
     const SheetPositions at(sheet);
@@ -574,18 +585,29 @@ void raiseLabelsToScale(xl::Worksheet& sheet, const std::vector<ChartTable>& pla
         if (page)
             room = labelRoomOnPage(room, page->top, page->bottom);
         std::optional<LabelRoom> upright;
-        raiseDrawingTexts(shape, least, 1, room, &upright);
-        if (!mayMove || !upright)
-            continue;
-        const LabelRoom inside =
-            page ? labelRoomOnPage(found->second, page->top + kPageEdgeClearance,
-                                   page->bottom - kPageEdgeClearance)
-                 : room;
-        if (upright->top >= inside.top && upright->bottom <= inside.bottom)
+        std::optional<LabelRoom> across;
+        raiseDrawingTexts(shape, least, 1, room, &upright, 0, &across);
+        if (!mayMove || (!upright && !across))
             continue;
         const PageBox printed = printedBox(shape);
-        shape.incrementTop(shiftIntoRoom(std::min(printed.top, upright->top),
-                                         std::max(printed.bottom, upright->bottom), inside));
+        if (upright) {
+            const LabelRoom inside =
+                page ? labelRoomOnPage(found->second, page->top + kPageEdgeClearance,
+                                       page->bottom - kPageEdgeClearance)
+                     : room;
+            if (upright->top >= inside.top && upright->bottom <= inside.bottom)
+                continue;
+            shape.incrementTop(shiftIntoRoom(std::min(printed.top, upright->top),
+                                             std::max(printed.bottom, upright->bottom), inside));
+            continue;
+        }
+        // A label set across keeps to its room where a way to stand in it does (labelAnchor):
+        // only one that outgrows it may reach the page's edge.
+        if (!page)
+            continue;
+        const LabelRoom onPage{page->top + kPageEdgeClearance, page->bottom - kPageEdgeClearance};
+        shape.incrementTop(shiftIntoRoom(std::min(printed.top, across->top),
+                                         std::max(printed.bottom, across->bottom), onPage));
     }
 }
 

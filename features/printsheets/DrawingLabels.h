@@ -46,6 +46,12 @@ struct LabelRoom {
 // empty room left every way equally outside, and the label, centred, ran over the page's edge.
 LabelRoom labelRoomOnPage(const LabelRoom& table, double pageTop, double pageBottom);
 
+// The stretch down the sheet that the lines of `label` at `points` take in a shape `width` by
+// `height` points with its top at `top`, standing as `anchor` says: centred on the shape, hanging
+// from its text area's top, or standing on its bottom.
+LabelRoom labelLinesStretch(QStringView label, double points, double width, double height,
+                            double top, LabelAnchor anchor);
+
 // Where `label` at `points` stands in its shape, `width` by `height` points with its top at `top`:
 // centred where its lines stay inside the text area, or where, outgrowing it, they stay inside
 // `room`; else hanging from the text area's top where they so end inside the room, or else
