@@ -113,6 +113,35 @@ LabelAnchor labelAnchor(QStringView label, double points, double width, double h
     return best;
 }
 
+double labelsGap(double points) {
+    return points / 2;
+}
+
+std::optional<LabelPlace> labelPlaceInside(QStringView label, double points, double width,
+                                           double height, double top, LabelAnchor now,
+                                           const LabelRoom& free, bool mayMove,
+                                           const LabelRoom& drawing, const LabelRoom& page) {
+    const auto inside = [&](LabelAnchor anchor, double shift) {
+        const LabelRoom lines =
+            labelLinesStretch(label, points, width, height, top + shift, anchor);
+        return lines.top >= free.top && lines.bottom <= free.bottom;
+    };
+    if (inside(now, 0))
+        return LabelPlace{now, 0};
+    if (labelOverflowsItsShape(label, points, width, height))
+        for (LabelAnchor way : {LabelAnchor::Middle, LabelAnchor::Top, LabelAnchor::Bottom})
+            if (inside(way, 0))
+                return LabelPlace{way, 0};
+    if (!mayMove)
+        return std::nullopt;
+    const LabelRoom lines = labelLinesStretch(label, points, width, height, top, now);
+    const double shift = shiftIntoRoom(lines.top, lines.bottom, free);
+    if (!inside(now, shift) || drawing.top + shift < page.top ||
+        drawing.bottom + shift > page.bottom)
+        return std::nullopt;
+    return LabelPlace{now, shift};
+}
+
 double shiftIntoRoom(double top, double bottom, const LabelRoom& room) {
     if (bottom - top > room.bottom - room.top || top < room.top)
         return room.top - top;

@@ -1,6 +1,8 @@
 #include "features/printsheets/DrawingLabels.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -165,6 +167,43 @@ TEST(DrawingLabels, ALabelOutgrowingItsRoomAtAPagesTopMovesOntoThePage) {
     // The page runs from 1745.75, its lines kept 4 points inside: the drawing moves 43.75 down.
     const LabelRoom lines = labelLinesStretch(label, points, side, side, top, LabelAnchor::Middle);
     EXPECT_NEAR(shiftIntoRoom(lines.top, lines.bottom, {1749.75, 3361.25}), 43.75, 0.1);
+
+    // (A deviation, as the move is: the layout sheet draws every label centred.) Moved, its last
+    // line ("椿", to 2123.15) stood against the first of the next table's label down the column
+    // ("カトレ", centred from 2108.2), which now keeps half a character below it: hanging from its
+    // text area's top where that stays in its room, else moving its drawing down where that may
+    // move, else as it stood.
+    const double moved = lines.bottom + 43.75;
+    EXPECT_NEAR(labelsGap(points), 12.875, 1e-9);
+    const QString next = u"カトレ"_s;
+    const double nextTop = 2138.75;
+    const LabelRoom page{1749.75, 3361.25}, drawing{nextTop - 11, nextTop + side};
+    struct Neighbour {
+        const char* what;
+        double roomBottom;
+        bool mayMove;
+        std::optional<LabelAnchor> anchor;
+        double shift;
+    };
+    const Neighbour neighbours[] = {
+        {"hangs in its room", 2288.75, true, LabelAnchor::Top, 0},
+        {"its room too short to hang: moves", 2250, true, LabelAnchor::Middle, 27.8},
+        {"its room too short, the drawings kept", 2250, false, std::nullopt, 0},
+    };
+    for (const Neighbour& n : neighbours) {
+        SCOPED_TRACE(n.what);
+        const LabelRoom free{std::max(2047.25, moved + labelsGap(points)), n.roomBottom};
+        const std::optional<LabelPlace> place = labelPlaceInside(
+            next, points, side, side, nextTop, LabelAnchor::Middle, free, n.mayMove, drawing, page);
+        ASSERT_EQ(place.has_value(), n.anchor.has_value());
+        if (!place)
+            continue;
+        EXPECT_EQ(place->anchor, *n.anchor);
+        EXPECT_NEAR(place->shift, n.shift, 0.1);
+        const LabelRoom placed =
+            labelLinesStretch(next, points, side, side, nextTop + place->shift, place->anchor);
+        EXPECT_GE(placed.top, moved + labelsGap(points));
+    }
 }
 
 } // namespace
