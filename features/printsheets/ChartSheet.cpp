@@ -481,16 +481,18 @@ std::optional<LabelRoom> uprightLinesOutgrowingTheirBox(const xl::drawing::Shape
 // upright in a shape turned a quarter (`turn`: the shape's and its groups' turns) stays centred as
 // the layout sheet draws it (its frame's top and bottom lie at the box's sides); where its lines
 // outgrow the box it prints in, `upright` takes the stretch they run over, so that its drawing may
-// move to keep them in its room.
+// move to keep them in its room; a label set across that outgrows its shape gives `across` the
+// stretch its lines take as they stand, so that its drawing may move to keep them on its page.
 void raiseDrawingTexts(const xl::drawing::Shape& shape, double points, double factor = 1,
                        const std::optional<LabelRoom>& room = std::nullopt,
-                       std::optional<LabelRoom>* upright = nullptr, double turn = 0) {
+                       std::optional<LabelRoom>* upright = nullptr, double turn = 0,
+                       std::optional<LabelRoom>* across = nullptr) {
     namespace d = xl::drawing;
     turn += shape.rotation();
     if (shape.type() == d::ShapeType::Group) {
         const d::ShapeRange items = shape.groupItems();
         for (int i = 1; i <= items.count(); ++i)
-            raiseDrawingTexts(items.item(i), points, factor, room, upright, turn);
+            raiseDrawingTexts(items.item(i), points, factor, room, upright, turn, across);
         return;
     }
     try {
@@ -515,6 +517,13 @@ void raiseDrawingTexts(const xl::drawing::Shape& shape, double points, double fa
             room ? labelAnchor(text.text(), size, shape.width(), shape.height(), shape.top(), *room)
                  : LabelAnchor::Top;
         shape.textFrame().setVerticalAlignment(alignOf(anchor));
+        if (across) {
+            const LabelRoom lines = labelLinesStretch(text.text(), size, shape.width(),
+                                                      shape.height(), shape.top(), anchor);
+            *across = *across ? LabelRoom{std::min((*across)->top, lines.top),
+                                          std::max((*across)->bottom, lines.bottom)}
+                              : lines;
+        }
     } catch (const xl::Error&) {
         // a line or a picture has no text
     }
@@ -546,11 +555,151 @@ const PageBox* pageHolding(const std::vector<PageBox>& pages, const xl::drawing:
     return holding;
 }
 
+LabelAnchor anchorOf(int alignment) {
+    switch (alignment) {
+    case xl::drawing::Align::Top:
+        return LabelAnchor::Top;
+    case xl::drawing::Align::Bottom:
+        return LabelAnchor::Bottom;
+    default:
+        return LabelAnchor::Middle;
+    }
+}
+
+// The shapes of a drawing, the shapes of its groups included, whose texts are set across (not
+// upright in a shape turned a quarter).
+void shapesWithTextsAcross(const xl::drawing::Shape& shape, std::vector<xl::drawing::Shape>& found,
+                           double turn = 0) {
+    namespace d = xl::drawing;
+    turn += shape.rotation();
+    if (shape.type() == d::ShapeType::Group) {
+        const d::ShapeRange items = shape.groupItems();
+        for (int i = 1; i <= items.count(); ++i)
+            shapesWithTextsAcross(items.item(i), found, turn);
+        return;
+    }
+    try {
+        if (shape.textFrame().characters().count() == 0)
+            return;
+        if (const std::optional<double> textTurn = textTurnOf(shape.textFrame());
+            textTurn && textUprightInAQuarterTurn(turn, *textTurn))
+            return;
+        found.push_back(shape);
+    } catch (const xl::Error&) {
+        // a line or a picture has no text
+    }
+}
+
+// A table's label set across in its drawing, as it stands once raised.
+struct StandingLabel {
+    xl::drawing::Shape drawing; // the table's drawing, which moves with its label
+    xl::drawing::Shape shape;   // the shape holding the label
+    const PageBox* page = nullptr;
+    LabelRoom allowed; // its room on its page, and as far past it as its lines stand
+    LabelRoom pageInside;
+    double size = 0;
+
+    LabelRoom lines() const {
+        return labelLinesStretch(shape.textFrame().characters().text(), size, shape.width(),
+                                 shape.height(), shape.top(),
+                                 anchorOf(shape.textFrame().verticalAlignment()));
+    }
+    // Stands, or moves its drawing, so that its lines keep inside `free`; false where nothing does.
+    bool keepInside(const LabelRoom& free, bool mayMove) {
+        const PageBox printed = printedBox(drawing);
+        const std::optional<LabelPlace> place = labelPlaceInside(
+            shape.textFrame().characters().text(), size, shape.width(), shape.height(), shape.top(),
+            anchorOf(shape.textFrame().verticalAlignment()), free, mayMove,
+            {printed.top, printed.bottom}, pageInside);
+        if (!place)
+            return false;
+        if (place->anchor != anchorOf(shape.textFrame().verticalAlignment()))
+            shape.textFrame().setVerticalAlignment(alignOf(place->anchor));
+        if (place->shift != 0)
+            drawing.incrementTop(place->shift);
+        return true;
+    }
+};
+
+bool sideBySide(const PageBox& a, const PageBox& b) {
+    return a.left < b.right && b.left < a.right;
+}
+
+// The drawings' labels set across kept apart down each column of the page that holds them, by the
+// gap of half a character: a label that outgrows its room runs over the rows between the tables,
+// and one moved to stay on its page came to stand against the label of the next table down
+// (gen-73-39 page 3: the last line of table 59's against the first of table 48's). Of two labels
+// too near, the lower stands lower in its room, or else the upper higher in its own; else, where
+// `mayMove`, the lower's drawing moves down, or else the upper's up, each within its room (and as
+// far past it as its lines already stand) and the drawing on its page.
+void keepLabelsApart(xl::Worksheet& sheet, const std::map<QString, LabelRoom>& rooms,
+                     const std::vector<PageBox>& boxes, bool mayMove) {
+    constexpr double kAnywhere = 1e9;
+    std::vector<StandingLabel> labels;
+    for (int i = 1; i <= sheet.shapes().count(); ++i) {
+        xl::drawing::Shape drawing = sheet.shapes().item(i);
+        const auto found = rooms.find(drawing.name());
+        if (found == rooms.end())
+            continue;
+        const PageBox* page = pageHolding(boxes, drawing);
+        const LabelRoom pageInside =
+            page ? LabelRoom{page->top + kPageEdgeClearance, page->bottom - kPageEdgeClearance}
+                 : LabelRoom{-kAnywhere, kAnywhere};
+        std::vector<xl::drawing::Shape> shapes;
+        shapesWithTextsAcross(drawing, shapes);
+        for (const xl::drawing::Shape& shape : shapes) {
+            StandingLabel label{drawing, shape,      page,
+                                {},      pageInside, shape.textFrame().characters().font().size()};
+            const LabelRoom lines = label.lines();
+            const LabelRoom room =
+                page ? labelRoomOnPage(found->second, pageInside.top, pageInside.bottom)
+                     : found->second;
+            // A label that stands past its room may keep to where it stands, never further out:
+            // further up it would run over its table's heading.
+            label.allowed = {std::min(room.top, lines.top), std::max(room.bottom, lines.bottom)};
+            labels.push_back(label);
+        }
+    }
+    const auto middle = [](const StandingLabel& label) {
+        return label.shape.top() + label.shape.height() / 2;
+    };
+    std::stable_sort(
+        labels.begin(), labels.end(),
+        [&](const StandingLabel& a, const StandingLabel& b) { return middle(a) < middle(b); });
+    // How far down each label's lines stay clear of the label above it, once those are kept apart.
+    std::vector<double> clearFrom(labels.size(), -kAnywhere);
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        StandingLabel& upper = labels[i];
+        const PageBox upperBox = printedBox(upper.drawing);
+        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+            StandingLabel& lower = labels[j];
+            if (lower.drawing.name() == upper.drawing.name() || lower.page != upper.page ||
+                !sideBySide(upperBox, printedBox(lower.drawing)))
+                continue;
+            const double gap = labelsGap(std::max(upper.size, lower.size));
+            const LabelRoom above = upper.lines(), below = lower.lines();
+            if (above.bottom + gap > below.top) {
+                const LabelRoom lowerFree{std::max(lower.allowed.top, above.bottom + gap),
+                                          lower.allowed.bottom};
+                const LabelRoom upperFree{std::max(upper.allowed.top, clearFrom[i]),
+                                          std::min(upper.allowed.bottom, below.top - gap)};
+                if (!lower.keepInside(lowerFree, false) && !upper.keepInside(upperFree, false) &&
+                    !lower.keepInside(lowerFree, mayMove))
+                    upper.keepInside(upperFree, mayMove);
+            }
+            clearFrom[j] = std::max(clearFrom[j], upper.lines().bottom + gap);
+            break; // the next label down the column
+        }
+    }
+}
+
 // The drawings' labels raised to read at the scale the chart prints at, each standing in its
 // table's room, as far as the page that holds its drawing reaches (a page edge cuts a table taller
 // than a page): the sheet's rows stand as they print on `pages`. A drawing whose label, set upright
 // in its turned shape, runs past that room (over the page's edge, where the margin takes its ink)
-// moves, where `mayMove`, the least that keeps the label and the drawing inside it.
+// moves, where `mayMove`, the least that keeps the label and the drawing inside it; one whose
+// label, set across, outgrows its room and so runs past its page's edge moves the least that keeps
+// the label and the drawing on that page.
 void raiseLabelsToScale(xl::Worksheet& sheet, const std::vector<ChartTable>& plans,
                         const PagePlan& pages, bool mayMove) {
     const SheetPositions at(sheet);
@@ -575,19 +724,31 @@ void raiseLabelsToScale(xl::Worksheet& sheet, const std::vector<ChartTable>& pla
         if (page)
             room = labelRoomOnPage(room, page->top, page->bottom);
         std::optional<LabelRoom> upright;
-        raiseDrawingTexts(shape, least, 1, room, &upright);
-        if (!mayMove || !upright)
-            continue;
-        const LabelRoom inside =
-            page ? labelRoomOnPage(found->second, page->top + kPageEdgeClearance,
-                                   page->bottom - kPageEdgeClearance)
-                 : room;
-        if (upright->top >= inside.top && upright->bottom <= inside.bottom)
+        std::optional<LabelRoom> across;
+        raiseDrawingTexts(shape, least, 1, room, &upright, 0, &across);
+        if (!mayMove || (!upright && !across))
             continue;
         const PageBox printed = printedBox(shape);
-        shape.incrementTop(shiftIntoRoom(std::min(printed.top, upright->top),
-                                         std::max(printed.bottom, upright->bottom), inside));
+        if (upright) {
+            const LabelRoom inside =
+                page ? labelRoomOnPage(found->second, page->top + kPageEdgeClearance,
+                                       page->bottom - kPageEdgeClearance)
+                     : room;
+            if (upright->top >= inside.top && upright->bottom <= inside.bottom)
+                continue;
+            shape.incrementTop(shiftIntoRoom(std::min(printed.top, upright->top),
+                                             std::max(printed.bottom, upright->bottom), inside));
+            continue;
+        }
+        // A label set across keeps to its room where a way to stand in it does (labelAnchor):
+        // only one that outgrows it may reach the page's edge.
+        if (!page)
+            continue;
+        const LabelRoom onPage{page->top + kPageEdgeClearance, page->bottom - kPageEdgeClearance};
+        shape.incrementTop(shiftIntoRoom(std::min(printed.top, across->top),
+                                         std::max(printed.bottom, across->bottom), onPage));
     }
+    keepLabelsApart(sheet, rooms, boxes, mayMove);
 }
 
 // Each table's drawing that a page edge cuts (a table taller than a page, cut where the page

@@ -77,32 +77,69 @@ LabelRoom labelRoomOnPage(const LabelRoom& table, double pageTop, double pageBot
     return onPage;
 }
 
+LabelRoom labelLinesStretch(QStringView label, double points, double width, double height,
+                            double top, LabelAnchor anchor) {
+    const double lines = labelLinesHeight(label, points, width);
+    const double middle = top + height / 2;
+    const double area = kLabelAreaShare * height;
+    switch (anchor) {
+    case LabelAnchor::Top:
+        return {middle - area / 2, middle - area / 2 + lines};
+    case LabelAnchor::Bottom:
+        return {middle + area / 2 - lines, middle + area / 2};
+    case LabelAnchor::Middle:
+        break;
+    }
+    return {middle - lines / 2, middle + lines / 2};
+}
+
 LabelAnchor labelAnchor(QStringView label, double points, double width, double height, double top,
                         const LabelRoom& room) {
     if (!labelOverflowsItsShape(label, points, width, height))
         return LabelAnchor::Middle;
-    const double lines = labelLinesHeight(label, points, width);
-    const double middle = top + height / 2;
-    const double area = kLabelAreaShare * height;
-    struct Placed {
-        LabelAnchor anchor;
-        double top;
+    const auto outside = [&](LabelAnchor anchor) {
+        const LabelRoom lines = labelLinesStretch(label, points, width, height, top, anchor);
+        return std::max(0.0, room.top - lines.top) + std::max(0.0, lines.bottom - room.bottom);
     };
     // In the order preferred: as the layout sheet draws them, then down the strip, then up it.
-    const Placed ways[] = {{LabelAnchor::Middle, middle - lines / 2},
-                           {LabelAnchor::Top, middle - area / 2},
-                           {LabelAnchor::Bottom, middle + area / 2 - lines}};
-    const auto outside = [&](const Placed& p) {
-        return std::max(0.0, room.top - p.top) + std::max(0.0, p.top + lines - room.bottom);
-    };
-    const Placed* best = &ways[0];
-    for (const Placed& p : ways) {
-        if (outside(p) <= 0)
-            return p.anchor;
-        if (outside(p) < outside(*best))
-            best = &p;
+    const LabelAnchor ways[] = {LabelAnchor::Middle, LabelAnchor::Top, LabelAnchor::Bottom};
+    LabelAnchor best = ways[0];
+    for (LabelAnchor way : ways) {
+        if (outside(way) <= 0)
+            return way;
+        if (outside(way) < outside(best))
+            best = way;
     }
-    return best->anchor;
+    return best;
+}
+
+double labelsGap(double points) {
+    return points / 2;
+}
+
+std::optional<LabelPlace> labelPlaceInside(QStringView label, double points, double width,
+                                           double height, double top, LabelAnchor now,
+                                           const LabelRoom& free, bool mayMove,
+                                           const LabelRoom& drawing, const LabelRoom& page) {
+    const auto inside = [&](LabelAnchor anchor, double shift) {
+        const LabelRoom lines =
+            labelLinesStretch(label, points, width, height, top + shift, anchor);
+        return lines.top >= free.top && lines.bottom <= free.bottom;
+    };
+    if (inside(now, 0))
+        return LabelPlace{now, 0};
+    if (labelOverflowsItsShape(label, points, width, height))
+        for (LabelAnchor way : {LabelAnchor::Middle, LabelAnchor::Top, LabelAnchor::Bottom})
+            if (inside(way, 0))
+                return LabelPlace{way, 0};
+    if (!mayMove)
+        return std::nullopt;
+    const LabelRoom lines = labelLinesStretch(label, points, width, height, top, now);
+    const double shift = shiftIntoRoom(lines.top, lines.bottom, free);
+    if (!inside(now, shift) || drawing.top + shift < page.top ||
+        drawing.bottom + shift > page.bottom)
+        return std::nullopt;
+    return LabelPlace{now, shift};
 }
 
 double shiftIntoRoom(double top, double bottom, const LabelRoom& room) {

@@ -6,6 +6,7 @@
 // heading above the drawing, which then printed its words without ink.
 
 #include <QStringView>
+#include <optional>
 
 namespace printsheets {
 
@@ -46,6 +47,12 @@ struct LabelRoom {
 // empty room left every way equally outside, and the label, centred, ran over the page's edge.
 LabelRoom labelRoomOnPage(const LabelRoom& table, double pageTop, double pageBottom);
 
+// The stretch down the sheet that the lines of `label` at `points` take in a shape `width` by
+// `height` points with its top at `top`, standing as `anchor` says: centred on the shape, hanging
+// from its text area's top, or standing on its bottom.
+LabelRoom labelLinesStretch(QStringView label, double points, double width, double height,
+                            double top, LabelAnchor anchor);
+
 // Where `label` at `points` stands in its shape, `width` by `height` points with its top at `top`:
 // centred where its lines stay inside the text area, or where, outgrowing it, they stay inside
 // `room`; else hanging from the text area's top where they so end inside the room, or else
@@ -53,6 +60,27 @@ LabelRoom labelRoomOnPage(const LabelRoom& table, double pageTop, double pageBot
 // that leaves the least of them outside, centred at a tie.
 LabelAnchor labelAnchor(QStringView label, double points, double width, double height, double top,
                         const LabelRoom& room);
+
+// The gap kept between the lines of two tables' labels down a column, at `points`: half a
+// character. A label moved to stay on its page came to stand against the next one down.
+double labelsGap(double points);
+
+// Where a label stands in its shape and how far down the sheet its drawing moves.
+struct LabelPlace {
+    LabelAnchor anchor = LabelAnchor::Middle;
+    double shift = 0;
+};
+
+// Where `label` at `points`, in its shape `width` by `height` points with its top at `top`, now
+// standing as `now` says, stands so that its lines keep inside `free` (the stretch its room or page
+// leaves it clear of a neighbouring table's label): as it stands, or, for a label that outgrows its
+// shape, centred, hanging from the text area's top or standing on its bottom, in that order; else,
+// where `mayMove`, standing as it does with its drawing moved the least that brings its lines
+// inside `free`, the drawing's box (`drawing`) kept inside `page`. None where nothing does.
+std::optional<LabelPlace> labelPlaceInside(QStringView label, double points, double width,
+                                           double height, double top, LabelAnchor now,
+                                           const LabelRoom& free, bool mayMove,
+                                           const LabelRoom& drawing, const LabelRoom& page);
 
 // The shift down the sheet that brings the stretch from `top` to `bottom` inside `room`: none where
 // it is inside, else the least that brings it inside, else the one that brings its top to the

@@ -1,6 +1,8 @@
 #include "features/printsheets/DrawingLabels.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace Qt::StringLiterals;
 
@@ -132,6 +134,76 @@ TEST(DrawingLabels, ALabelRunningPastItsRoomShiftsTheLeastThatBringsItInside) {
     EXPECT_EQ(labelLinesAcross(u"スイートピー葵", 10, 25), 5);
     // Where the two do not fit a line, the mark begins one.
     EXPECT_EQ(labelLinesAcross(u"スイートピー葵", 10, 15), 7);
+}
+
+// A small round table's long name set across at the least size takes a character a line, more
+// lines than its whole room holds, so that no way to stand keeps it in the room and it stays
+// centred; at a page's top it ran over the edge, where the margin took its ink (gen-73-39: "桜" of
+// "桜桐杏葵桜蘭松蘭柊椿" above page 3's top). Its lines' stretch as it stands is what its drawing
+// is moved by, the least that keeps it on the page.
+TEST(DrawingLabels, ALabelOutgrowingItsRoomAtAPagesTopMovesOntoThePage) {
+    const QString label = u"桜桐杏葵桜蘭松蘭柊椿"_s;
+    const double points = 25.75, side = 51, top = 1867.2;
+    const LabelRoom room{1775.75, 2017.25};
+    ASSERT_EQ(labelAnchor(label, points, side, side, top, room), LabelAnchor::Middle);
+    struct Case {
+        const char* what;
+        LabelAnchor anchor;
+        double top, bottom;
+    };
+    // Ten lines of 37.34 points: 373.4, about the shape's middle at 1892.7, or from its text
+    // area's top (1874.7) down, or up from its bottom (1910.7).
+    const Case cases[] = {
+        {"Middle", LabelAnchor::Middle, 1706.0, 2079.4},
+        {"Top", LabelAnchor::Top, 1874.7, 2248.1},
+        {"Bottom", LabelAnchor::Bottom, 1537.3, 1910.7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const LabelRoom lines = labelLinesStretch(label, points, side, side, top, c.anchor);
+        EXPECT_NEAR(lines.top, c.top, 0.1);
+        EXPECT_NEAR(lines.bottom, c.bottom, 0.1);
+    }
+    // The page runs from 1745.75, its lines kept 4 points inside: the drawing moves 43.75 down.
+    const LabelRoom lines = labelLinesStretch(label, points, side, side, top, LabelAnchor::Middle);
+    EXPECT_NEAR(shiftIntoRoom(lines.top, lines.bottom, {1749.75, 3361.25}), 43.75, 0.1);
+
+    // (A deviation, as the move is: the layout sheet draws every label centred.) Moved, its last
+    // line ("椿", to 2123.15) stood against the first of the next table's label down the column
+    // ("カトレ", centred from 2108.2), which now keeps half a character below it: hanging from its
+    // text area's top where that stays in its room, else moving its drawing down where that may
+    // move, else as it stood.
+    const double moved = lines.bottom + 43.75;
+    EXPECT_NEAR(labelsGap(points), 12.875, 1e-9);
+    const QString next = u"カトレ"_s;
+    const double nextTop = 2138.75;
+    const LabelRoom page{1749.75, 3361.25}, drawing{nextTop - 11, nextTop + side};
+    struct Neighbour {
+        const char* what;
+        double roomBottom;
+        bool mayMove;
+        std::optional<LabelAnchor> anchor;
+        double shift;
+    };
+    const Neighbour neighbours[] = {
+        {"hangs in its room", 2288.75, true, LabelAnchor::Top, 0},
+        {"its room too short to hang: moves", 2250, true, LabelAnchor::Middle, 27.8},
+        {"its room too short, the drawings kept", 2250, false, std::nullopt, 0},
+    };
+    for (const Neighbour& n : neighbours) {
+        SCOPED_TRACE(n.what);
+        const LabelRoom free{std::max(2047.25, moved + labelsGap(points)), n.roomBottom};
+        const std::optional<LabelPlace> place = labelPlaceInside(
+            next, points, side, side, nextTop, LabelAnchor::Middle, free, n.mayMove, drawing, page);
+        ASSERT_EQ(place.has_value(), n.anchor.has_value());
+        if (!place)
+            continue;
+        EXPECT_EQ(place->anchor, *n.anchor);
+        EXPECT_NEAR(place->shift, n.shift, 0.1);
+        const LabelRoom placed =
+            labelLinesStretch(next, points, side, side, nextTop + place->shift, place->anchor);
+        EXPECT_GE(placed.top, moved + labelsGap(points));
+    }
 }
 
 } // namespace
