@@ -284,11 +284,13 @@ TEST_F(ThreePageSheetsTest, TheServingTableOfOnePageIsTheStandardOne) {
 // layout: the empty rows between the seat lines kept their full height, and the chart, which one
 // page up to A3 holds once they are lowered, printed on two or three pages. They are lowered
 // where that takes the chart onto fewer pages (docs/decisions.md, "The three-page chart lowers
-// its empty rows").
+// its empty rows"); a chart that a page turned holds as it stands takes that page first (amended
+// there: the three-page chart of up to 15 tables may turn too).
 struct ManySeatsCase {
     const char* label;
     int tables;
     int seats;
+    bool lowered; // else held by a page turned, its rows as they stand
 };
 
 class ThreePageManySeats : public PrintFixture,
@@ -321,12 +323,18 @@ TEST_P(ThreePageManySeats, OnePageHoldsTheChartWithTheRoomBetweenTheSeatLinesLow
     for (int row = block.top + 2; row <= block.bottom; ++row)
         if (chart.rowHeight(row) < 5)
             ++lowered;
-    EXPECT_GE(lowered, GetParam().seats) << "two empty rows of each pair lowered";
+    if (GetParam().lowered) {
+        EXPECT_GE(lowered, GetParam().seats) << "two empty rows of each pair lowered";
+    } else {
+        EXPECT_EQ(lowered, 0);
+        EXPECT_EQ(chart.pageSetup().orientation(), xl::PageOrientation::Portrait);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(FiveRowsAPair, ThreePageManySeats,
-                         ::testing::Values(ManySeatsCase{"SixTablesOf24Seats", 6, 24},
-                                           ManySeatsCase{"NineTablesOf20Seats", 9, 20}),
+                         ::testing::Values(ManySeatsCase{"SixTablesOf24Seats", 6, 24, false},
+                                           ManySeatsCase{"NineTablesOf20Seats", 9, 20, false},
+                                           ManySeatsCase{"TwelveTablesOf20Seats", 12, 20, true}),
                          [](const ::testing::TestParamInfo<ManySeatsCase>& c) {
                              return std::string(c.param.label);
                          });
