@@ -1601,7 +1601,8 @@ int readableZoom(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
             double width = 0;
             for (int c = t.area.left; c <= t.area.right; ++c)
                 width += printing::printedColumnWidth(sheet, c);
-            size = std::min(size, std::max(1.0, width - kCellPadding) / printing::textEms(t.text));
+            size = std::min(size, std::max(1.0, width - kCellPadding) /
+                                      (printing::textEms(t.text) * t.shrinkSlack));
         }
         const bool name = nameCells.contains(cellKey(t.area.top, t.area.left));
         zoom = std::max(

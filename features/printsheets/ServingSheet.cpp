@@ -2,6 +2,7 @@
 
 #include "features/printsheets/ChartSheet.h"
 #include "features/printsheets/GridPlaces.h"
+#include "features/printsheets/NarrowerFit.h"
 #include "features/printsheets/PrintPages.h"
 #include "features/printsheets/PrintTexts.h"
 #include "features/printsheets/ServingBlocks.h"
@@ -905,7 +906,11 @@ std::optional<int> zoomWithTheHeader(const ServingBuild& build, const std::vecto
         });
     };
     // The texts as they stand at the plan's scale: those that take more lines there at their size.
-    const std::vector<ShownText> texts = shownTexts(sheet, build.printed);
+    // A shrinking text is weighed as narrow as LibreOffice may fit it, with the fonts' margin: at
+    // the scale its estimate alone allowed, a table's name printed at 5.6 points.
+    std::vector<ShownText> texts = shownTexts(sheet, build.printed);
+    for (ShownText& t : texts)
+        t.shrinkSlack = kNarrowerFitSlack * kSizeMargin;
     const int least = std::max(readableZoom(sheet, texts, build.names), wholeNamesZoom(build));
     for (int zoom = plan.zoom - 1; zoom >= least; --zoom) {
         const PagePlan tried = planOnPaper(sheet, blocks, zoom);
