@@ -1195,6 +1195,13 @@ void shareLittlePages(std::vector<xl::Rect>& pages, const PageInputs& in,
     const auto little = [&](const xl::Rect& r) {
         return carriesLittlePaper(rows, columns, pageWidth, pageHeight, r);
     };
+    // A part that meets no name the sheet lists is a page of a heading or of the empty rows of
+    // tall tables, however much of the page its cells take.
+    const auto listsSomeone = [&](const xl::Rect& r) {
+        return in.listed.empty() ||
+               std::any_of(in.listed.begin(), in.listed.end(),
+                           [&](const xl::Rect& name) { return name.intersects(r); });
+    };
     struct Share {
         int cuts = 0;
         double smaller = 0;
@@ -1231,7 +1238,8 @@ void shareLittlePages(std::vector<xl::Rect>& pages, const PageInputs& in,
             (down ? after.top : after.left) = place;
             const std::optional<xl::Rect> first = partsWithin(blocks, before);
             const std::optional<xl::Rect> second = partsWithin(blocks, after);
-            if (!first || !second || little(*first) || little(*second))
+            if (!first || !second || little(*first) || little(*second) || !listsSomeone(*first) ||
+                !listsSomeone(*second))
                 continue;
             const double smaller = std::min(line.span(from, place - 1), line.span(place, to));
             const Share share{crossed[std::size_t(i)], smaller, *first, *second};
@@ -1601,8 +1609,7 @@ int readableZoom(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
             double width = 0;
             for (int c = t.area.left; c <= t.area.right; ++c)
                 width += printing::printedColumnWidth(sheet, c);
-            size = std::min(size, std::max(1.0, width - kCellPadding) /
-                                      (printing::textEms(t.text) * t.shrinkSlack));
+            size = std::min(size, std::max(1.0, width - kCellPadding) / printing::textEms(t.text));
         }
         const bool name = nameCells.contains(cellKey(t.area.top, t.area.left));
         zoom = std::max(

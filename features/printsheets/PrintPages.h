@@ -136,7 +136,7 @@ std::vector<ShownText> shownTexts(xl::Worksheet& sheet, const std::vector<xl::Re
 // The percent below which the sheet's texts print too small: every text at
 // seatblocks::kSmallestPrintedPoints, those whose area's top-left cell is that of one of `names` at
 // seatblocks::kSmallestNamePoints, each at its font size or the size a text that shrinks to fit
-// prints at in its cells' printed width (its `shrinkSlack` times narrower).
+// prints at in its cells' printed width.
 int readableZoom(xl::Worksheet& sheet, const std::vector<ShownText>& texts,
                  const std::vector<xl::Rect>& names);
 

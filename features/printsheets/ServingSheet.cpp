@@ -2,7 +2,6 @@
 
 #include "features/printsheets/ChartSheet.h"
 #include "features/printsheets/GridPlaces.h"
-#include "features/printsheets/NarrowerFit.h"
 #include "features/printsheets/PrintPages.h"
 #include "features/printsheets/PrintTexts.h"
 #include "features/printsheets/ServingBlocks.h"
@@ -890,38 +889,6 @@ std::size_t namelessPages(const ServingBuild& build, const std::vector<xl::Rect>
     return std::size_t(std::count(named.begin(), named.end(), 0));
 }
 
-// Where the header holds the first page alone, the largest lower scale at which every text, as it
-// stands at `plan`'s scale (a text taking more lines there at the size set for it), still prints
-// readably (readableZoom) and every name whole (wholeNamesZoom), and the header shares its page
-// with the first blocks, on the same paper, on no more pages, cutting no more blocks and with
-// fewer pages that print no guest's name; none where no scale does. The rows and texts stay as
-// they were set for `plan`'s scale.
-std::optional<int> zoomWithTheHeader(const ServingBuild& build, const std::vector<xl::Rect>& blocks,
-                                     const PagePlan& plan) {
-    xl::Worksheet& sheet = build.fresh->sheet();
-    const auto cut = [&](const PagePlan& p) {
-        return std::count_if(blocks.begin(), blocks.end(), [&](const xl::Rect& b) {
-            return std::none_of(p.pages.begin(), p.pages.end(),
-                                [&](const xl::Rect& page) { return page.contains(b); });
-        });
-    };
-    // The texts as they stand at the plan's scale: those that take more lines there at their size.
-    // A shrinking text is weighed as narrow as LibreOffice may fit it, with the fonts' margin: at
-    // the scale its estimate alone allowed, a table's name printed at 5.6 points.
-    std::vector<ShownText> texts = shownTexts(sheet, build.printed);
-    for (ShownText& t : texts)
-        t.shrinkSlack = kNarrowerFitSlack * kSizeMargin;
-    const int least = std::max(readableZoom(sheet, texts, build.names), wholeNamesZoom(build));
-    for (int zoom = plan.zoom - 1; zoom >= least; --zoom) {
-        const PagePlan tried = planOnPaper(sheet, blocks, zoom);
-        if (tried.pages.size() <= plan.pages.size() && tried.paper == plan.paper &&
-            tried.turned == plan.turned && !headerAlone(tried) && cut(tried) <= cut(plan) &&
-            namelessPages(build, tried.pages) < namelessPages(build, plan.pages))
-            return zoom;
-    }
-    return std::nullopt;
-}
-
 // Lays the sheet on paper.
 LaidOut layOut(const ServingBuild& build) {
     xl::Worksheet& sheet = build.fresh->sheet();
@@ -943,9 +910,6 @@ LaidOut layOut(const ServingBuild& build) {
         plan = layOnPaper(sheet, blocks, zoom);
     if (titleBeforeHeaderCut(sheet, blocks, zoom, plan))
         plan = layOnPaper(sheet, blocks, zoom);
-    if (headerAlone(plan))
-        if (const std::optional<int> lower = zoomWithTheHeader(build, blocks, plan))
-            plan = layOnPaper(sheet, blocks, *lower);
     const bool whole = std::any_of(plan.pages.begin(), plan.pages.end(),
                                    [](const xl::Rect& page) { return page.contains(kHeaderArea); });
     return {plan.pages.size(), whole, plan.zoom, plan.pages};

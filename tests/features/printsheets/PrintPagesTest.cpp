@@ -554,6 +554,20 @@ TEST(ShareLittlePages, APageCarryingLittleSharesItsBandWithAPageOfATallTablesPar
     across.blocks.push_back({8, 9, 13, 10});
     shareLittlePages(standing, across, kA4, 100);
     EXPECT_EQ(standing, (std::vector<xl::Rect>{{1, 1, 11, 8}, {1, 9, 7, 10}}));
+    // Where the sheet lists its names, a share one of whose parts would meet none (a heading, the
+    // empty rows of tall tables: gen-59-10's chart, a page inked over 0.1 % of its paper) is not
+    // taken; one whose parts both list a name is.
+    for (const bool bothNamed : {false, true}) {
+        std::vector<xl::Rect> band{{1, 1, 11, 8}, {1, 9, 7, 10}};
+        PageInputs listing = in;
+        listing.listed = {{2, 3, 2, 3}};
+        if (bothNamed)
+            listing.listed.push_back({2, 9, 2, 9});
+        shareLittlePages(band, listing, kA4, 100);
+        EXPECT_EQ(band, bothNamed ? (std::vector<xl::Rect>{{1, 1, 11, 4}, {1, 5, 7, 10}})
+                                  : (std::vector<xl::Rect>{{1, 1, 11, 8}, {1, 9, 7, 10}}))
+            << bothNamed;
+    }
 }
 
 // A line of seven tables two cells deep, a cell apart, three a page (8 cells of a page of 8

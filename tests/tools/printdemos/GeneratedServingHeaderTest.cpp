@@ -4,11 +4,8 @@
 // a page of their own, the only cut that gives each page a table standing within the title's line.
 // The title now takes a smaller size, still readable, so that the cut stands before it: each page
 // of the header's rows holds a table (docs/decisions.md, "A heading wider than a page shares each
-// of its pages with a table"). And where the header and the first band of tables are together a
-// little taller than a page at the scale chosen, the sheet takes a lower scale at which they share
-// the first page, its texts and names still readable there (docs/decisions.md, "The serving
-// table's header prints with the first tables"). The event made and its sheets built through the
-// program's commands, the serving table's page setup read (no LibreOffice run).
+// of its pages with a table"). The event made and its sheets built through the program's
+// commands, the serving table's page setup read (no LibreOffice run).
 
 #include "GeneratedSheets.h"
 #include "workbook/binding/SheetNames.h"
@@ -27,7 +24,7 @@ struct HeaderCase {
     const char* label;
     unsigned seed;
     int number;
-    int pages; // as many as before the title took its smaller size (or the lower scale's)
+    int pages; // as many as before the title took its smaller size
 };
 
 void PrintTo(const HeaderCase& c, std::ostream* os) {
@@ -61,11 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"TheTotalsLastColumnPastTheFirstTablesPage", 41, 133, 35},
         // A banquet of 87 tables of eight seats at 69 %: the totals' last two columns alone on
         // page 2.
-        HeaderCase{"TheTotalsLastTwoColumnsPastTheFirstTablesPage", 41, 136, 22},
-        // A banquet of nine tables of 40 seats at 54 %: the header (178 points) alone on page 1
-        // of 4, the first band 1,021 of a page's 1,022; at 46 % the names print at 8.3 points,
-        // on 3 pages.
-        HeaderCase{"TheHeaderAboveAFirstBandThatFillsAPage", 73, 74, 3}),
+        HeaderCase{"TheTotalsLastTwoColumnsPastTheFirstTablesPage", 41, 136, 22}),
     [](const ::testing::TestParamInfo<HeaderCase>& c) { return std::string(c.param.label); });
 
 } // namespace
