@@ -23,14 +23,25 @@ namespace {
 
 namespace n = binding::names;
 
-class ThreePageSheetsTest : public PrintFixture {
+// The print sheets of an event on the three-page layout.
+class ThreePagePrintFixture : public PrintFixture {
 protected:
-    ThreePageSheetsTest() {
+    ThreePagePrintFixture() { takeThreePageLayout(); }
+    explicit ThreePagePrintFixture(const FixtureEvent& shape)
+        : PrintFixture(shape) {
+        takeThreePageLayout();
+    }
+
+private:
+    void takeThreePageLayout() {
         PrintBook book = controller->book();
         book.layout = PrintLayout::threePages();
         controller = std::make_unique<PrintSheets>(book, prompt);
     }
+};
 
+class ThreePageSheetsTest : public ThreePagePrintFixture {
+protected:
     // Columns O and S of the store's table rows.
     std::vector<QString> storeColumns() const {
         std::vector<QString> values;
@@ -293,15 +304,11 @@ struct ManySeatsCase {
     bool lowered; // else held by a page turned, its rows as they stand
 };
 
-class ThreePageManySeats : public PrintFixture,
+class ThreePageManySeats : public ThreePagePrintFixture,
                            public ::testing::WithParamInterface<ManySeatsCase> {
 protected:
     ThreePageManySeats()
-        : PrintFixture(event()) {
-        PrintBook book = controller->book();
-        book.layout = PrintLayout::threePages();
-        controller = std::make_unique<PrintSheets>(book, prompt);
-    }
+        : ThreePagePrintFixture(event()) {}
 
     static FixtureEvent event() {
         FixtureEvent shape = packedEvent(GetParam().tables, 3, GetParam().seats);
@@ -351,14 +358,11 @@ struct TallRowsCase {
     int seats;
 };
 
-class ThreePageTallRows : public PrintFixture, public ::testing::WithParamInterface<TallRowsCase> {
+class ThreePageTallRows : public ThreePagePrintFixture,
+                          public ::testing::WithParamInterface<TallRowsCase> {
 protected:
     ThreePageTallRows()
-        : PrintFixture(event()) {
-        PrintBook book = controller->book();
-        book.layout = PrintLayout::threePages();
-        controller = std::make_unique<PrintSheets>(book, prompt);
-    }
+        : ThreePagePrintFixture(event()) {}
 
     static FixtureEvent event() {
         FixtureEvent shape = packedEvent(GetParam().tables, 5, GetParam().seats);
